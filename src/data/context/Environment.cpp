@@ -1,0 +1,48 @@
+#include "Environment.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QtGlobal>
+#include <memory>
+
+namespace kivo {
+
+namespace {
+std::unique_ptr<QSettings> userSettings()
+{
+#ifdef Q_OS_WIN
+    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\KIVO8"),
+                                       QSettings::NativeFormat);
+#else
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QStringLiteral("KIVO8"));
+#endif
+}
+} // namespace
+
+QString SystemEnvironment::programFolder() const
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QStringList SystemEnvironment::arguments() const
+{
+    return QCoreApplication::arguments().mid(1);
+}
+
+QString SystemEnvironment::variable(const QString &name) const
+{
+    return qEnvironmentVariable(name.toLocal8Bit().constData());
+}
+
+QVariant SystemEnvironment::userValue(const QString &name) const
+{
+    return userSettings()->value(name);
+}
+
+void SystemEnvironment::setUserValue(const QString &name, const QVariant &value)
+{
+    userSettings()->setValue(name, value);
+}
+
+} // namespace kivo

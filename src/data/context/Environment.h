@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace kivo {
+
+// What the program learns from the station it runs on.
+class Environment {
+public:
+    virtual ~Environment() = default;
+
+    // Folder of the running program file, absolute, in Qt's "/" form, without a trailing separator.
+    virtual QString programFolder() const = 0;
+
+    // Command-line arguments after the program name.
+    virtual QStringList arguments() const = 0;
+
+    // An environment variable; empty when not set.
+    virtual QString variable(const QString &name) const = 0;
+
+    // Values under the current user's key "Software\KIVO8" (MULT, EMPRESA, ...).
+    virtual QVariant userValue(const QString &name) const = 0;
+    virtual void setUserValue(const QString &name, const QVariant &value) = 0;
+};
+
+// The running process: QCoreApplication, the process environment and the user's settings
+// (the registry on Windows, ~/.config/KIVO8.ini elsewhere).
+class SystemEnvironment final : public Environment {
+public:
+    QString programFolder() const override;
+    QStringList arguments() const override;
+    QString variable(const QString &name) const override;
+    QVariant userValue(const QString &name) const override;
+    void setUserValue(const QString &name, const QVariant &value) override;
+};
+
+} // namespace kivo
