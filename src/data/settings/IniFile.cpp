@@ -1,0 +1,188 @@
+#include "IniFile.h"
+
+#include "Error.h"
+#include "Windows1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace kivo {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// "[name]" -> name; empty when the line is not a section header.
+QString sectionName(const QString &line)
+{
+    const QString t = line.trimmed();
+    if (!t.startsWith(QLatin1Char('[')))
+        return {};
+    const int close = t.indexOf(QLatin1Char(']'));
+    if (close < 0)
+        return {};
+    return t.mid(1, close - 1).trimmed();
+}
+
+bool isSection(const QString &line)
+{
+    const QString t = line.trimmed();
+    return t.startsWith(QLatin1Char('[')) && t.contains(QLatin1Char(']'));
+}
+
+bool isComment(const QString &line)
+{
+    const QString t = line.trimmed();
+    return t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#'));
+}
+
+// The key of a "key=value" line; a null string for anything else.
+QString keyOf(const QString &line)
+{
+    if (isComment(line) || isSection(line))
+        return {};
+    const int eq = line.indexOf(QLatin1Char('='));
+    return eq < 0 ? QString() : line.left(eq).trimmed();
+}
+
+QString valueOf(const QString &line)
+{
+    QString v = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
+    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\''))
+        && v.back() == v.front())
+        v = v.mid(1, v.size() - 2);
+    return v;
+}
+
+struct Position {
+    int section = -1;    // line of the section header
+    int insertAt = -1;   // where a new key of the section goes: after its last non-blank line
+    int key = -1;        // line of the key
+};
+
+Position find(const QStringList &lines, const QString &section, const QString &key)
+{
+    Position p;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (isSection(lines[i])) {
+            if (p.section >= 0)
+                break; // the section ended; the first one of that name is the one read
+            if (sectionName(lines[i]).compare(section, Qt::CaseInsensitive) == 0)
+                p.section = p.insertAt = i;
+            continue;
+        }
+        if (p.section < 0)
+            continue;
+        if (!lines[i].trimmed().isEmpty())
+            p.insertAt = i;
+        const QString lineKey = keyOf(lines[i]);
+        if (p.key < 0 && !lineKey.isEmpty() && lineKey.compare(key, Qt::CaseInsensitive) == 0)
+            p.key = i;
+    }
+    return p;
+}
+
+bool hasLineBreak(const QString &text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+} // namespace
+
+IniFile::IniFile(QString path) : m_path(std::move(path)) {}
+
+bool IniFile::exists() const
+{
+    return QFileInfo(m_path).isFile();
+}
+
+IniFile::Lines IniFile::load() const
+{
+    Lines content{{}, CrLf};
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return content;
+    const QString text = fromWindows1252(file.readAll());
+    if (!text.contains(CrLf) && text.contains(QLatin1Char('\n')))
+        content.lineEnd = QStringLiteral("\n");
+    QString normalised = text;
+    normalised.replace(CrLf, QStringLiteral("\n"));
+    content.lines = normalised.split(QLatin1Char('\n'));
+    if (!content.lines.isEmpty() && content.lines.back().isEmpty())
+        content.lines.removeLast(); // the final line end, put back on save
+    return content;
+}
+
+void IniFile::save(const Lines &content) const
+{
+    QSaveFile file(m_path);
+    QByteArray bytes;
+    for (const QString &line : content.lines)
+        bytes += toWindows1252(line + content.lineEnd);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw Error(QStringLiteral("Não foi possível gravar o arquivo de configuração: ")
+                    + QDir::toNativeSeparators(m_path));
+}
+
+QString IniFile::readString(const QString &section, const QString &key,
+                            const QString &defaultValue) const
+{
+    const Lines content = load();
+    const Position p = find(content.lines, section, key);
+    return p.key < 0 ? defaultValue : valueOf(content.lines[p.key]);
+}
+
+int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    bool ok = false;
+    const int value = readString(section, key).toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+bool IniFile::valueExists(const QString &section, const QString &key) const
+{
+    return find(load().lines, section, key).key >= 0;
+}
+
+void IniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
+        throw Error(QStringLiteral("Valor inválido para a chave %1 do arquivo de configuração: "
+                                   "quebra de linha não é permitida.")
+                        .arg(key.simplified()));
+    Lines content = load();
+    const Position p = find(content.lines, section, key);
+    if (p.key >= 0) {
+        // Keep the key as the file spells it: other modules may look for that spelling.
+        content.lines[p.key] = keyOf(content.lines[p.key]) + QLatin1Char('=') + value;
+    } else if (p.section >= 0) {
+        content.lines.insert(p.insertAt + 1, key + QLatin1Char('=') + value);
+    } else {
+        if (!content.lines.isEmpty() && !content.lines.back().trimmed().isEmpty())
+            content.lines.append(QString());
+        content.lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
+        content.lines.append(key + QLatin1Char('=') + value);
+    }
+    save(content);
+}
+
+void IniFile::writeInteger(const QString &section, const QString &key, int value)
+{
+    writeString(section, key, QString::number(value));
+}
+
+QString IniFile::pathIn(const QString &folder, const QString &fileName)
+{
+    const QDir dir(folder);
+    if (dir.exists(fileName))
+        return dir.filePath(fileName);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : names)
+        if (name.compare(fileName, Qt::CaseInsensitive) == 0)
+            return dir.filePath(name);
+    return dir.filePath(fileName);
+}
+
+} // namespace kivo
