@@ -1,0 +1,76 @@
+#include "ChequeFaceFields.h"
+
+#include "CopyTextParts.h"
+#include "Error.h"
+#include "TextRoutines.h"
+
+namespace kivo {
+
+namespace {
+
+QString plainCapitals(const QString &text)
+{
+    return Maiusculas(SemAcentos(text));
+}
+
+// Zeros on the left up to the width; a longer text is kept whole.
+QString PreencheZeros(const QString &text, int width)
+{
+    return text.rightJustified(width, u'0');
+}
+
+} // namespace
+
+int bankNumber(const QString &bankCode)
+{
+    bool ok = false;
+    const int number = bankCode.trimmed().toInt(&ok);
+    if (!ok)
+        throw ConversionError(QStringLiteral("'%1' não é um código de banco válido").arg(bankCode));
+    return number;
+}
+
+ChequeFaceFields shalterFields(const ChequeData &data)
+{
+    return {data.bankCode, data.amountText, SemAcentos(data.payee), SemAcentos(data.city),
+            chequeDate(data).toString(QStringLiteral("ddMMyyyy"))};
+}
+
+ChequeFaceFields bematechFields(const ChequeData &data, BematechDateFormat format)
+{
+    const QString pattern = format == BematechDateFormat::FourDigitYear ? QStringLiteral("ddMMyyyy")
+                                                                        : QStringLiteral("ddMMyy");
+    return {data.bankCode, data.amountText, SemAcentos(data.payee), SemAcentos(data.city),
+            chequeDate(data).toString(pattern)};
+}
+
+ChequeFaceFields elginFields(const ChequeData &data)
+{
+    QString digits = SomenteNumeros(data.amountText);
+    const qsizetype comma = digits.indexOf(u',');
+    if (comma >= 0)
+        digits.remove(comma, 1);
+    return {data.bankCode, PreencheZeros(digits, 12), plainCapitals(data.payee), plainCapitals(data.city),
+            chequeDate(data).toString(QStringLiteral("ddMMyy"))};
+}
+
+ChequeFaceFields sotomaqFields(const ChequeData &data)
+{
+    const QString payee = plainCapitals(data.payee);
+    return {data.bankName, plainAmount(data.amountText), payee.isEmpty() ? QStringLiteral("_") : payee,
+            plainCapitals(data.city), chequeDate(data).toString(QStringLiteral("dd/MM/yy"))};
+}
+
+ChequeFaceFields chronosFields(const ChequeData &data)
+{
+    return {data.bankCode, plainAmount(data.amountText), plainCapitals(data.payee), plainCapitals(data.city),
+            chequeDate(data).toString(QStringLiteral("dd/MM/yy"))};
+}
+
+ChequeFaceFields mennoFields(const ChequeData &data)
+{
+    return {data.bankCode, amountWithoutDots(data.amountText), plainCapitals(data.payee).left(60),
+            plainCapitals(data.city).left(50), data.dateText};
+}
+
+} // namespace kivo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ChequeData.h"
+#include "options/PrinterOptions.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kivo {
+
+// What the Perto Chek printer receives: the port settings, the four cheque commands,
+// the copy and history texts, and the design-mode test files.
+
+// The speed suffix of the chosen option (":4800,N,8,1" when none is chosen).
+QString pertoSpeedSuffix(const PrinterOptions &options);
+
+// The port name followed by the speed suffix, e.g. "COM1:4800,N,8,1".
+QString pertoSettingsText(const QString &portName, const PrinterOptions &options);
+
+// The amount in centavos with at least 12 digits. Throws ConversionError beyond 2147483647.
+QString pertoValueDigits(const QString &amountText);
+
+struct PertoChequeCommands {
+    QString payee;
+    QString date;
+    QString city;
+    QString value;
+};
+
+// Serial: payee and city without accents; the value command by speed, model and mode.
+PertoChequeCommands pertoSerialCommands(const ChequeData &data, const PrinterOptions &options);
+// Parallel: payee and city as typed; the value command by mode only.
+PertoChequeCommands pertoParallelCommands(const ChequeData &data, const PrinterOptions &options);
+
+// The fourteen pieces of the copy. The bank, agency, account and cheque number lose their
+// accents on the printer and keep them in the test file.
+QStringList pertoCopyPieces(const ChequeData &data, bool keysWithoutAccents = true);
+// The copy command: the pieces, each followed by 0xFF.
+QString pertoCopyText(const ChequeData &data);
+// History lines 1 to 8, each followed by 0xFF, then one more 0xFF.
+QString pertoHistoryText(const ChequeData &data);
+
+// The lines of "TesteCheque.txt".
+QStringList pertoTestChequeLines(const ChequeData &data);
+
+} // namespace kivo
