@@ -40,6 +40,7 @@ public:
     Transaction begin(const TransactionOptions &options = {});
 
     const std::shared_ptr<AttachmentState> &state() const { return m_state; }
+    static Attachment fromState(std::shared_ptr<AttachmentState> state);
 
 private:
     explicit Attachment(std::shared_ptr<AttachmentState> state);

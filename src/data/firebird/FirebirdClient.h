@@ -2,7 +2,7 @@
 
 #include <QLibrary>
 #include <QString>
-#include <memory>
+#include <cstdint>
 
 namespace Firebird {
 class IMaster;
@@ -13,7 +13,8 @@ class IProvider;
 namespace kivo::fb {
 
 // The Firebird client library, loaded at run time by file name. Only
-// fb_get_master_interface is resolved; everything else goes through the OO API.
+// fb_get_master_interface is needed; everything else goes through the OO API, but for
+// isc_sqlcode, which the OO API of Firebird 3 lacks.
 class FirebirdClient {
 public:
     // The client of that library file, loaded on first use and kept for the whole run.
@@ -28,6 +29,8 @@ public:
     Firebird::IUtil *util() const { return m_util; }
     Firebird::IProvider *provider() const { return m_provider; }
     const QString &libraryFile() const { return m_libraryFile; }
+    // The SQL code of a status vector (isc_sqlcode of the same library; 0 when it lacks it).
+    int sqlCode(const std::intptr_t *statusVector) const;
 
     FirebirdClient(const FirebirdClient &) = delete;
     FirebirdClient &operator=(const FirebirdClient &) = delete;
@@ -41,6 +44,7 @@ private:
     Firebird::IMaster *m_master = nullptr;
     Firebird::IUtil *m_util = nullptr;
     Firebird::IProvider *m_provider = nullptr;
+    int (*m_sqlCode)(const std::intptr_t *) = nullptr;
 };
 
 } // namespace kivo::fb

@@ -24,6 +24,9 @@ struct ColumnInfo {
     int charSet = 0;
 };
 
+// The type of the QVariants a column's values come back as.
+QMetaType valueType(const ColumnInfo &column);
+
 // A prepared statement. Parameters are positional QVariants:
 //   null QVariant -> NULL; int types, Numeric, double, QString, QDate, QTime, QDateTime,
 //   bool, QByteArray (binary text or blob). The server converts between compatible types.
