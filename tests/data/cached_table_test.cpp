@@ -1,7 +1,9 @@
 #include "DatabaseFixture.h"
 
 #include "CachedTable.h"
+#include "CachedTableModel.h"
 #include "DatabaseError.h"
+#include "firebird/Numeric.h"
 
 using namespace kivo;
 using kivo::test::DatabaseFixture;
@@ -206,4 +208,25 @@ TEST_F(CachedTableTest, CancellingDiscardsEveryCachedChange)
     EXPECT_EQ(banks.rowCount(), 2);
     banks.locate(QStringLiteral("BANCO"), QStringLiteral("001"));
     EXPECT_EQ(banks.value(QStringLiteral("NOME")).toString(), QStringLiteral("BANCO ATLÂNTICO S.A."));
+}
+
+TEST_F(CachedTableTest, ModelShowsTheRowsInBrazilianFormAndFollowsChanges)
+{
+    CachedTable orders(QStringLiteral("cdsCheqOrd"));
+    orders.setSql(QStringLiteral("SELECT CHEQN, VALOR, DTLAN FROM CHEQORD WHERE ORDPG = 501 AND CHEQN <> 'DESCON' "
+                                 "ORDER BY CHEQORD"));
+    orders.setUpdateTable(QStringLiteral("CHEQORD"));
+    CachedTableModel model(&orders);
+    model.setColumns({QStringLiteral("VALOR"), QStringLiteral("CHEQN")}, {QStringLiteral("Valor"), QStringLiteral("Cheque")});
+    EXPECT_EQ(model.rowCount(), 0);
+    orders.open(*db);
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Valor"));
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), QStringLiteral("850001"));
+    EXPECT_EQ(orders.sum(QStringLiteral("VALOR")).value<Numeric>().cents(), 140000);
+
+    orders.edit();
+    orders.setValue(QStringLiteral("CHEQN"), QStringLiteral("850099"));
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), QStringLiteral("850099"));
 }

@@ -16,6 +16,9 @@ using namespace Firebird;
 
 namespace {
 
+// The longest text a VARCHAR parameter can carry.
+constexpr qsizetype MaxVaryingBytes = 32765;
+
 // How one parameter travels: its type in the message and its bytes.
 struct Encoded {
     unsigned type = 0;
@@ -156,6 +159,9 @@ ParameterMessage::ParameterMessage(FirebirdClient &client, ValueCodec &codec, IM
         const unsigned declaredCharSet = declared->getCharSet(&status, i);
         status.check();
         Encoded e = encode(client, codec, declaredType, int(i), values.at(i));
+        if (e.type == SQL_VARYING && e.bytes.size() > MaxVaryingBytes)
+            throw Error(QStringLiteral("O parâmetro %1 da instrução tem %2 caracteres; o limite de um texto é %3.")
+                            .arg(i + 1).arg(e.bytes.size()).arg(MaxVaryingBytes));
         if (!e.null && e.type != declaredType) {
             builder->setType(&status, i, e.type);
             builder->setScale(&status, i, e.scale);
