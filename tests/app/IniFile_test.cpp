@@ -1,6 +1,7 @@
 #include "settings/IniFile.h"
 
 #include "Error.h"
+#include "QStringPrinter.h"
 #include "Windows1252.h"
 
 #include <QDir>
