@@ -1,0 +1,225 @@
+#include "PertoChekPrinter.h"
+
+#include "Devices.h"
+#include "InputOutputError.h"
+#include "PertoChekParallelLibrary.h"
+#include "PertoChekSerialLibrary.h"
+#include "Windows1252.h"
+#include "context/AppContext.h"
+#include "context/Environment.h"
+#include "context/Prompt.h"
+#include "protocols/PertoChekCommands.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <array>
+
+namespace kivo {
+
+namespace {
+
+const QString ErrorCaption = QStringLiteral("Erro");
+
+QString commandFailure(const char *command)
+{
+    return QStringLiteral("Erro na transmissão do comando \"%1\" !").arg(QLatin1String(command));
+}
+
+struct NamedCommand {
+    QString text;
+    const char *name; // as the failure message names it
+};
+
+// Payee, date, city and value: the value always goes last.
+std::array<NamedCommand, 4> inSendingOrder(const PertoChequeCommands &commands)
+{
+    return {{{commands.payee, "FAVORECIDO"}, {commands.date, "DATA"}, {commands.city, "CIDADE"},
+             {commands.value, "VALOR"}}};
+}
+
+QString parallelPort(int lptItem)
+{
+    return QStringLiteral("LPT%1").arg(lptItem >= 0 && lptItem <= 3 ? lptItem + 1 : 1);
+}
+
+} // namespace
+
+void PertoChekPrinter::showError(const QString &text, bool withIcon)
+{
+    m_context.prompt->show(ErrorCaption, text, withIcon ? PromptIcon::Error : PromptIcon::None);
+}
+
+bool PertoChekPrinter::openSerial(const QString &settings)
+{
+    if ((m_context.devices->pertoChekSerial().IniComm(settings) & 0xFF) != 0)
+        return true;
+    showError(QStringLiteral("Porta serial não pode ser inicializada !"));
+    return false;
+}
+
+bool PertoChekPrinter::enableParallel(const QString &port)
+{
+    const bool enabled = m_context.devices->pertoChekParallel().habilita_paralela(port) != 0;
+    if (enabled)
+        m_context.prompt->show(QStringLiteral("OK"), QStringLiteral("Inicialização Ok!"));
+    else
+        showError(QStringLiteral("Erro na inicialização!"), true);
+    return enabled;
+}
+
+PrintOutcome PertoChekPrinter::PertoChek128Kb(const ChequeData &data, const PrinterOptions &options)
+{
+    const PertoChequeCommands commands = pertoSerialCommands(data, options);
+    if (!openSerial(pertoSettingsText(options.serialPortName(), options)))
+        return PrintOutcome::EndProgram;
+    PertoChekSerialLibrary &printer = m_context.devices->pertoChekSerial();
+    const auto sends = inSendingOrder(commands);
+    PrintOutcome outcome = PrintOutcome::Printed;
+    QByteArray answer;
+    for (const auto &send : sends) {
+        if (printer.EnvComm(send.text) == 0) {
+            showError(commandFailure(send.name));
+            outcome = PrintOutcome::CloseScreen;
+        }
+        if (&send != &sends[3])
+            printer.RecComm(PrintingTimeout, answer);
+    }
+    printer.EndComm();
+    return outcome;
+}
+
+PrintOutcome PertoChekPrinter::PertoChek_Paralela(const ChequeData &data, const PrinterOptions &options)
+{
+    const PertoChequeCommands commands = pertoParallelCommands(data, options);
+    PertoChekParallelLibrary &printer = m_context.devices->pertoChekParallel();
+    enableParallel(QStringLiteral("LPT1")); // the cheque always goes to LPT1; a failure is only shown
+    m_context.prompt->show(QStringLiteral("ATENÇÃO"),
+                           QStringLiteral("Pressione o botão \"Ok\" e após insira o cheque..."));
+    const auto sends = inSendingOrder(commands);
+    PrintOutcome outcome = PrintOutcome::Printed;
+    QByteArray answer;
+    qint32 status = 0;
+    for (const auto &send : sends) {
+        if (printer.transmite(send.text, status) == 0) {
+            showError(commandFailure(send.name));
+            outcome = PrintOutcome::CloseScreen;
+        }
+        if (&send != &sends[3])
+            printer.recebe(PrintingTimeout, answer);
+    }
+    if (printer.desabilita_paralela() != 0)
+        m_context.prompt->show(QStringLiteral("OK"), QStringLiteral("Impressão Concluída com Sucesso!"));
+    else
+        showError(QStringLiteral("Erro na finalização!"), true);
+    return outcome;
+}
+
+void PertoChekPrinter::showSendFailure(int result)
+{
+    showError(QStringLiteral("Erro na transmissão do comando (%1) !").arg(result));
+}
+
+PrintOutcome PertoChekPrinter::sendSerialText(const PrinterOptions &options, const QString &text)
+{
+    if (!openSerial(pertoSettingsText(options.serialPortName(), options)))
+        return PrintOutcome::EndProgram;
+    PertoChekSerialLibrary &printer = m_context.devices->pertoChekSerial();
+    const int result = printer.EnvComm(text);
+    if (result == 0)
+        showSendFailure(result);
+    printer.EndComm();
+    return result == 0 ? PrintOutcome::Failed : PrintOutcome::Printed;
+}
+
+PrintOutcome PertoChekPrinter::sendParallelText(int lptItem, const QString &text, bool askForPaper)
+{
+    PertoChekParallelLibrary &printer = m_context.devices->pertoChekParallel();
+    enableParallel(parallelPort(lptItem));
+    if (askForPaper)
+        m_context.prompt->show(QStringLiteral("ATENÇÃO"),
+                               QStringLiteral("Pressione o botão \"Ok\" e após insira o papel para cópia..."));
+    qint32 status = 0;
+    const int result = printer.transmite(text, status);
+    if (result == 0)
+        showSendFailure(result);
+    printer.desabilita_paralela();
+    return result == 0 ? PrintOutcome::Failed : PrintOutcome::Printed;
+}
+
+PrintOutcome PertoChekPrinter::COPIACHEQUE_PERTO(const ChequeData &data, const PrinterOptions &options)
+{
+    return sendSerialText(options, pertoCopyText(data));
+}
+
+PrintOutcome PertoChekPrinter::COPIACHEQUE_PERTO_LPT(const ChequeData &data, int lptItem)
+{
+    return sendParallelText(lptItem, pertoCopyText(data), true);
+}
+
+PrintOutcome PertoChekPrinter::HISTORICO_PERTO(const ChequeData &data, const PrinterOptions &options)
+{
+    return sendSerialText(options, pertoHistoryText(data));
+}
+
+PrintOutcome PertoChekPrinter::HISTORICO_PERTO_LPT(const ChequeData &data, int lptItem)
+{
+    return sendParallelText(lptItem, pertoHistoryText(data), false);
+}
+
+PrintOutcome PertoChekPrinter::testPrinter(const PrinterOptions &options)
+{
+    if (options.optPertoLPT) {
+        enableParallel(QStringLiteral("LPT1"));
+        m_context.devices->pertoChekParallel().desabilita_paralela();
+        return PrintOutcome::Printed;
+    }
+    const std::optional<QString> port = m_context.prompt->input(
+        QStringLiteral("DIGITE O NOME DA PORTA ?"), QStringLiteral("PORTA: (\"COM1\",\"COM2\"...)"),
+        QStringLiteral("COM1"));
+    if (!port) // cancelled: nothing is opened
+        return PrintOutcome::Failed;
+    if (!openSerial(*port + pertoSpeedSuffix(options)))
+        return PrintOutcome::EndProgram;
+    PertoChekSerialLibrary &printer = m_context.devices->pertoChekSerial();
+    PrintOutcome outcome = PrintOutcome::Printed;
+    if (printer.EnvComm(QStringLiteral("V")) != 0) {
+        QByteArray answer;
+        if (printer.RecComm(VersionTimeout, answer) != 0)
+            m_context.prompt->show(QStringLiteral("Versão da PertoChek"), fromWindows1252(answer));
+        else
+            showError(QStringLiteral("Erro na recepção da resposta !"));
+    } else {
+        showError(QStringLiteral("Erro na transmissão do comando !"));
+        outcome = PrintOutcome::CloseScreen;
+    }
+    printer.EndComm();
+    return outcome;
+}
+
+void PertoChekPrinter::writeTestFile(const QString &fileName, const QStringList &lines)
+{
+    const QString path = QDir(m_context.environment->programFolder()).filePath(fileName);
+    QFile::remove(path);
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += toWindows1252(QString(line).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                   .replace(u'\n', QStringLiteral("\r\n")))
+                 + "\r\n";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw InputOutputError(QStringLiteral("Erro de entrada/saída em %1: %2")
+                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
+}
+
+void PertoChekPrinter::ImprimirTxtTeste(const ChequeData &data)
+{
+    writeTestFile(QStringLiteral("TesteCheque.txt"), pertoTestChequeLines(data));
+}
+
+void PertoChekPrinter::ImprimirTxtTesteCopia(const ChequeData &data)
+{
+    writeTestFile(QStringLiteral("TesteChequeCopia.txt"), pertoCopyPieces(data, false));
+}
+
+} // namespace kivo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ChequeData.h"
+#include "PrintOutcome.h"
+#include "options/PrinterOptions.h"
+
+#include <QStringList>
+
+namespace kivo {
+
+struct AppContext;
+
+// The Perto Chek printer over a serial (pertochekser) or parallel (PertoChekPar) port:
+// the cheque, its copy and history, the version query, and the design-mode test files.
+// Each routine opens its port, sends and closes it again. An amount or date that is not
+// valid throws ConversionError before the port is opened.
+class PertoChekPrinter {
+public:
+    static constexpr int PrintingTimeout = 500;
+    static constexpr int VersionTimeout = 50;
+
+    explicit PertoChekPrinter(AppContext &context) : m_context(context) {}
+
+    PrintOutcome PertoChek128Kb(const ChequeData &data, const PrinterOptions &options);
+    PrintOutcome PertoChek_Paralela(const ChequeData &data, const PrinterOptions &options);
+    PrintOutcome COPIACHEQUE_PERTO(const ChequeData &data, const PrinterOptions &options);
+    PrintOutcome COPIACHEQUE_PERTO_LPT(const ChequeData &data, int lptItem);
+    PrintOutcome HISTORICO_PERTO(const ChequeData &data, const PrinterOptions &options);
+    PrintOutcome HISTORICO_PERTO_LPT(const ChequeData &data, int lptItem);
+    // "Testar Impressora": the version query over the chosen connection.
+    PrintOutcome testPrinter(const PrinterOptions &options);
+
+    // Design mode: "TesteCheque.txt" and "TesteChequeCopia.txt" in the program folder.
+    void ImprimirTxtTeste(const ChequeData &data);
+    void ImprimirTxtTesteCopia(const ChequeData &data);
+
+private:
+    bool openSerial(const QString &settings);
+    bool enableParallel(const QString &port);
+    PrintOutcome sendSerialText(const PrinterOptions &options, const QString &text);
+    PrintOutcome sendParallelText(int lptItem, const QString &text, bool askForPaper);
+    void showSendFailure(int result);
+    void showError(const QString &text, bool withIcon = false);
+    void writeTestFile(const QString &fileName, const QStringList &lines);
+
+    AppContext &m_context;
+};
+
+} // namespace kivo
