@@ -1,0 +1,155 @@
+#include "ChequeRegister.h"
+
+#include "ChequeRegisterTable.h"
+#include "ChequeSettings.h"
+#include "DateText.h"
+#include "Error.h"
+#include "context/Clock.h"
+#include "context/Prompt.h"
+#include "firebird/Attachment.h"
+#include "firebird/Statement.h"
+
+namespace kivo {
+
+namespace {
+
+// The four columns of a cheque's identity, as the expression index on UPPER(CHEQUE) needs.
+const QString sameChequeCondition = QStringLiteral(
+    "UPPER(CHEQUE) = UPPER(?) AND UPPER(BANCO) = UPPER(?) "
+    "AND UPPER(AGENCIA) = UPPER(?) AND UPPER(CONTA) = UPPER(?)");
+
+// A value longer than its column was stored cut, so it is looked for cut as well.
+QVariantList sameChequeParams(const QString &bankCode, const QString &agency,
+                              const QString &account, const QString &chequeNumber)
+{
+    return {chequeNumber.left(30), bankCode.left(10), agency.left(30), account.left(30)};
+}
+
+} // namespace
+
+ChequeRegister::ChequeRegister(fb::Attachment &attachment, Prompt &prompt, const Clock &clock,
+                               int entityCode, fb::TransactionOptions saveOptions)
+    : m_attachment(attachment), m_prompt(prompt), m_clock(clock), m_entityCode(entityCode),
+      m_saveOptions(saveOptions), m_table(QStringLiteral("cdsCHEQUE"))
+{
+    ChequeRegisterTable::configure(m_table, [this] { return m_entityCode; });
+}
+
+bool ChequeRegister::isRegistered(const QString &bankCode, const QString &agency,
+                                  const QString &account, const QString &chequeNumber)
+{
+    fb::Transaction transaction = m_attachment.begin(fb::TransactionOptions::readOnlyCommitted());
+    const QVariant found = fb::queryValue(
+        transaction,
+        QStringLiteral("SELECT FIRST 1 NUMERO FROM CHEQUE_CONTROLE WHERE ") + sameChequeCondition,
+        sameChequeParams(bankCode, agency, account, chequeNumber));
+    transaction.commit();
+    return !found.isNull();
+}
+
+ChequeRegister::DuplicateCheck ChequeRegister::checkDuplicate(const ChequeData &data)
+{
+    const QString chequeNumber = chequeNumberOfSource(data);
+    if (!isRegistered(data.bankCode, data.agency, data.account, chequeNumber))
+        return DuplicateCheck::NewCheque;
+
+    const QString question = QStringLiteral("O Cheque Nº ") + chequeNumber + u'\r'
+        + QStringLiteral("Banco: ") + data.bankCode + QStringLiteral(" - Agência: ") + data.agency
+        + QStringLiteral(" - Conta: ") + data.account + u'\r' + u'\r'
+        + QStringLiteral("Já Consta na Lista de Cheques Impresso, Deseja Continuar?");
+    if (!m_prompt.confirm(QStringLiteral("Atenção"), question, PromptIcon::Question, No))
+        return DuplicateCheck::Stop;
+
+    fb::Transaction transaction = m_attachment.begin(m_saveOptions);
+    fb::execute(transaction,
+                QStringLiteral("UPDATE CHEQUE_CONTROLE SET EXCLUIDO = NULL WHERE ") + sameChequeCondition,
+                sameChequeParams(data.bankCode, data.agency, data.account, chequeNumber));
+    transaction.commit();
+    return DuplicateCheck::Reprint;
+}
+
+ChequeRegister::Outcome ChequeRegister::RecordPrintedCheque(const ChequeData &data,
+                                                            const QString &printer, bool newCheque)
+{
+    Outcome outcome;
+    if (!newCheque)
+        return outcome;
+    reportingFailures([&] {
+        if (!ChequeSettings::read(m_attachment).recordsCheques())
+            return;
+        const QDate today = m_clock.today();
+        const ChequeTexts texts = composeCheque(data);
+        if (data.sourceKind == SourceKind::Commitment && !data.commitmentNumber.trimmed().isEmpty()) {
+            const QString parcel = data.commitmentParcel.trimmed();
+            outcome.commitmentCopy = CommitmentCopyRow{data.commitmentNumber,
+                                                       parcel.isEmpty() ? QStringLiteral("0") : parcel,
+                                                       texts.amount.toDouble()};
+        }
+        outcome.recorded = save(RegisterEntry::forCheque(data, texts, printer, today));
+        if (outcome.recorded) {
+            m_prompt.show(QStringLiteral("Ok"),
+                          QStringLiteral("Cheque salvo na lista com sucesso! \r\nData do Registro: ")
+                              + formatDateText(today),
+                          PromptIcon::Information);
+        }
+    });
+    return outcome;
+}
+
+int ChequeRegister::RecordPrintedCheque(const QList<RegisterEntry> &groupedRows)
+{
+    int recorded = 0;
+    reportingFailures([&] {
+        if (!ChequeSettings::read(m_attachment).recordsCheques())
+            return;
+        for (const RegisterEntry &entry : groupedRows) {
+            if (!isRegistered(entry.bankCode, entry.agency, entry.account, entry.chequeNumber)
+                && save(entry))
+                ++recorded;
+        }
+        m_prompt.show(QStringLiteral("Ok"), QStringLiteral("Cheques salvos na lista com sucesso!"),
+                      PromptIcon::Information);
+    });
+    return recorded;
+}
+
+bool ChequeRegister::save(const RegisterEntry &entry)
+{
+    m_table.close();
+    m_table.openEmpty(m_attachment);
+    ChequeRegisterTable::append(m_table, entry);
+    std::optional<fb::Transaction> transaction;
+    // Changes the database refuses are rolled back and left unrecorded, without a message.
+    return saveCachedChanges(m_table, m_attachment, transaction, m_saveOptions) == 0;
+}
+
+void ChequeRegister::reportingFailures(const std::function<void()> &recording)
+{
+    // The print that preceded a recording is not undone: its failure is only reported.
+    QString failure;
+    try {
+        recording();
+        return;
+    } catch (const Error &error) {
+        failure = error.message();
+    } catch (const std::exception &error) {
+        failure = QString::fromLocal8Bit(error.what());
+    }
+    m_prompt.ask({QStringLiteral("Atenção"), QStringLiteral("Ocorreram problemas:\r\n") + failure,
+                  PromptIcon::Warning, Ok, Ok});
+}
+
+QString ChequeRegister::fullAccountOf(fb::Attachment &attachment, const QString &account)
+{
+    const QString trimmed = account.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    fb::Transaction transaction = attachment.begin(fb::TransactionOptions::readOnlyCommitted());
+    const QVariant contac = fb::queryValue(
+        transaction, QStringLiteral("SELECT CONTAC FROM DESCON WHERE CONTA = CAST(? AS VARCHAR(120))"),
+        {account.left(120)});
+    transaction.commit();
+    return contac.toString();
+}
+
+} // namespace kivo

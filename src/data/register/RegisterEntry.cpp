@@ -1,0 +1,63 @@
+#include "RegisterEntry.h"
+
+#include "TextRoutines.h"
+
+namespace kivo {
+
+namespace {
+
+// The columns every recorded cheque takes from its composed texts.
+RegisterEntry entryFromTexts(const ChequeData &data, const ChequeTexts &texts)
+{
+    RegisterEntry entry;
+    entry.bankCode = data.bankCode;
+    entry.agency = data.agency;
+    entry.account = data.account;
+    entry.chequeNumber = texts.chequeNumber;
+    entry.amount = texts.amount.toDouble();
+    entry.fullAccount = texts.fullAccount;
+    entry.amountLine1 = texts.amountLine1;
+    entry.amountLine2 = texts.amountLine2;
+    entry.day = texts.day;
+    entry.monthName = texts.monthName;
+    entry.year = texts.year;
+    entry.history = data.history;
+    entry.reference = texts.reference;
+    entry.referenceType = texts.referenceType;
+    entry.referenceKey1 = texts.referenceKey1;
+    entry.referenceKey2 = texts.referenceKey2;
+    return entry;
+}
+
+} // namespace
+
+RegisterEntry RegisterEntry::forCheque(const ChequeData &data, const ChequeTexts &texts,
+                                       const QString &printer, const QDate &today)
+{
+    RegisterEntry entry = entryFromTexts(data, texts);
+    entry.date = today;
+    entry.payee = SemAcentos(data.payee);
+    entry.originalPayee = SemAcentos(data.originalPayee);
+    entry.printer = printer;
+    entry.city = Maiusculas(data.city);
+    if (data.sourceKind == SourceKind::Commitment && !data.commitmentNumber.trimmed().isEmpty()) {
+        entry.functionalProgramme = data.functionalProgramme;
+        entry.economicCategory = data.economicCategory;
+        entry.localCode = data.localCode;
+    }
+    return entry;
+}
+
+RegisterEntry RegisterEntry::forQueueRow(const ChequeData &screen, const QueueCheque &row)
+{
+    const ChequeData data = chequeOfQueueRow(screen, row);
+    RegisterEntry entry = entryFromTexts(data, composeQueueCheque(screen, row));
+    entry.date = row.paymentDate;
+    entry.payee = entry.originalPayee = Maiusculas(SemAcentos(row.payee));
+    entry.printer = matrixPrinterText;
+    entry.city = Maiusculas(SemAcentos(data.city));
+    entry.amount = row.amount.toDouble();
+    return entry;
+}
+
+} // namespace kivo

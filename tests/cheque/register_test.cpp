@@ -1,0 +1,332 @@
+#include "QStringPrinter.h"
+
+#include "FixedClock.h"
+#include "ScriptedPrompt.h"
+#include "TestDatabase.h"
+#include "firebird/Statement.h"
+#include "register/ChequeRegister.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+namespace {
+
+using namespace kivo;
+using kivo::test::FixedClock;
+using kivo::test::ScriptedPrompt;
+using kivo::test::TestDatabase;
+
+// The fixture's register: 850001 (live) and 850010 (deleted) on bank 001, agency 0123-4,
+// account 1234-5; GEN_CHEQUES gives 4 next.
+class ChequeRegisterTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        path = TestDatabase::createCopy(folder.path());
+        db = fb::Attachment::connect(TestDatabase::params(path));
+    }
+
+    ChequeData cheque(const QString &number = QStringLiteral("900001")) const
+    {
+        ChequeData data;
+        data.sourceKind = SourceKind::Commitment;
+        data.bankCode = "001";
+        data.agency = "0123-4";
+        data.account = "1234-5";
+        data.fullAccount = "0001234-5";
+        data.chequeNumber = number;
+        data.amountText = "1.234,56";
+        data.payee = QString::fromUtf8("JOSÉ DA CONCEIÇÃO");
+        data.originalPayee = QString::fromUtf8("José da Conceição");
+        data.city = QString::fromUtf8("são teste");
+        data.dateText = "15/03/2024";
+        data.history = "CHEQUE DESTINADO: PAGAMENTO\nSEGUNDA LINHA";
+        data.commitmentNumber = "102";
+        data.commitmentParcel = "";
+        data.functionalProgramme = "04.122";
+        data.economicCategory = "3.3.90";
+        data.localCode = "020100";
+        return data;
+    }
+
+    QVariant scalar(const QString &sql, const QVariantList &params = {})
+    {
+        fb::Transaction t = db->begin();
+        QVariant v = fb::queryValue(t, sql, params);
+        t.commit();
+        return v;
+    }
+    void exec(const QString &sql, const QVariantList &params = {})
+    {
+        fb::Transaction t = db->begin();
+        fb::execute(t, sql, params);
+        t.commit();
+    }
+    int rowCount() { return scalar("SELECT COUNT(*) FROM CHEQUE_CONTROLE").toInt(); }
+
+    ChequeRegister makeRegister() { return ChequeRegister(*db, prompt, clock, 1); }
+
+    QTemporaryDir folder;
+    QString path;
+    std::optional<fb::Attachment> db;
+    ScriptedPrompt prompt;
+    FixedClock clock{QDateTime(QDate(2024, 4, 2), QTime(9, 0))};
+};
+
+TEST_F(ChequeRegisterTest, RecordsANewChequeWithItsComposedTexts)
+{
+    ChequeRegister reg = makeRegister();
+    const auto outcome = reg.RecordPrintedCheque(cheque(), "LASER/JATO TINTA", true);
+    ASSERT_TRUE(outcome.recorded) << prompt.texts().join('|').toStdString();
+    EXPECT_EQ(prompt.texts(),
+              QStringList{"Cheque salvo na lista com sucesso! \r\nData do Registro: 02/04/2024"});
+
+    fb::Transaction t = db->begin();
+    fb::Statement row(t, "SELECT * FROM CHEQUE_CONTROLE WHERE CHEQUE = '900001'");
+    row.execute();
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value("NUMERO").toInt(), 4);
+    EXPECT_EQ(row.value("EMPRESA").toInt(), 1);
+    EXPECT_EQ(row.value("DATA").toDate(), QDate(2024, 4, 2));
+    EXPECT_EQ(row.value("BANCO").toString(), "001");
+    EXPECT_DOUBLE_EQ(row.value("VALOR").toDouble(), 1234.56);
+    EXPECT_EQ(row.value("FAVORECIDO").toString(), "JOSE DA CONCEICAO");
+    EXPECT_EQ(row.value("FAVORECIDOORIG").toString(), "Jose da Conceicao");
+    EXPECT_EQ(row.value("IMPRESSORA").toString(), "LASER/JATO TINTA");
+    EXPECT_EQ(row.value("CIDADE").toString(), QString::fromUtf8("SÃO TESTE"));
+    EXPECT_EQ(row.value("EXTENSO_LINHA1").toString(), "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E");
+    EXPECT_EQ(row.value("EXTENSO_LINHA2").toString(), "CINQUENTA E SEIS CENTAVOS");
+    EXPECT_EQ(row.value("DIA").toString(), "15");
+    EXPECT_EQ(row.value("MES").toString(), "MARCO");
+    EXPECT_EQ(row.value("ANO").toString(), "2024");
+    EXPECT_EQ(row.value("CONTA_COMPLETA").toString(), "0001234-5");
+    EXPECT_EQ(row.value("HISTORICO").toString(), "CHEQUE DESTINADO: PAGAMENTO\nSEGUNDA LINHA");
+    EXPECT_EQ(row.value("REFERENCIA").toString(), "REF. EMPENHO/PARC.: 102/");
+    EXPECT_EQ(row.value("REF_TIPO").toString(), "E");
+    EXPECT_EQ(row.value("REF_CHAVE1").toString(), "102");
+    EXPECT_EQ(row.value("CFPRO").toString(), "04.122");
+    EXPECT_EQ(row.value("CODLO").toString(), "020100");
+    EXPECT_TRUE(row.value("EXCLUIDO").isNull());
+
+    ASSERT_TRUE(outcome.commitmentCopy.has_value());
+    EXPECT_EQ(outcome.commitmentCopy->commitment, "102");
+    EXPECT_EQ(outcome.commitmentCopy->parcel, "0");
+    EXPECT_DOUBLE_EQ(outcome.commitmentCopy->amount, 1234.56);
+}
+
+TEST_F(ChequeRegisterTest, OtherSourcesLeaveTheCommitmentColumnsEmpty)
+{
+    ChequeData data = cheque();
+    data.sourceKind = SourceKind::PaymentOrder;
+    data.paymentOrder = "52";
+    data.orderChequeNumber = "900002";
+    const auto outcome = makeRegister().RecordPrintedCheque(data, "MATRICIAL", true);
+    ASSERT_TRUE(outcome.recorded);
+    EXPECT_FALSE(outcome.commitmentCopy.has_value());
+    EXPECT_EQ(scalar("SELECT REF_TIPO || REF_CHAVE1 FROM CHEQUE_CONTROLE WHERE CHEQUE = '900002'")
+                  .toString(),
+              "O52");
+    EXPECT_TRUE(scalar("SELECT CFPRO FROM CHEQUE_CONTROLE WHERE CHEQUE = '900002'").isNull());
+}
+
+TEST_F(ChequeRegisterTest, RecordsOnlyWhenTheCustomerSettingAllowsIt)
+{
+    const std::pair<QVariant, bool> cases[] = {
+        {QVariant(), false}, {"N", false}, {"s", false}, {"S", true}, {"P", true}};
+    int number = 0;
+    for (const auto &[setting, records] : cases) {
+        exec("UPDATE CADCLI SET CHEQUE_SALVA = ?", {setting});
+        prompt.clear();
+        const int before = rowCount();
+        const QString chequeNumber = QString::number(910000 + ++number);
+        const auto outcome = makeRegister().RecordPrintedCheque(cheque(chequeNumber), "SLIP", true);
+        EXPECT_EQ(outcome.recorded, records) << setting.toString().toStdString();
+        EXPECT_EQ(rowCount(), before + (records ? 1 : 0));
+        EXPECT_EQ(prompt.shown().size(), records ? 1 : 0);
+    }
+}
+
+TEST_F(ChequeRegisterTest, AReprintRecordsNothing)
+{
+    const int before = rowCount();
+    const auto outcome = makeRegister().RecordPrintedCheque(cheque("850001"), "SLIP", false);
+    EXPECT_FALSE(outcome.recorded);
+    EXPECT_EQ(rowCount(), before);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+}
+
+TEST_F(ChequeRegisterTest, BadInputIsReportedAndLeavesNoRow)
+{
+    const int before = rowCount();
+    ChequeData data = cheque();
+    data.amountText = "12a";
+    EXPECT_FALSE(makeRegister().RecordPrintedCheque(data, "SLIP", true).recorded);
+    ASSERT_EQ(prompt.shown().size(), 1);
+    EXPECT_EQ(prompt.shown()[0].message.text,
+              QString::fromUtf8("Ocorreram problemas:\r\n'12a' não é um valor válido."));
+    EXPECT_EQ(prompt.shown()[0].message.icon, PromptIcon::Warning);
+    EXPECT_EQ(rowCount(), before);
+}
+
+TEST_F(ChequeRegisterTest, AChangeTheDatabaseRefusesIsRolledBackSilently)
+{
+    // The generator hands out a number already taken: the insert violates the key.
+    exec("ALTER SEQUENCE GEN_CHEQUES RESTART WITH 0");
+    const int before = rowCount();
+    EXPECT_FALSE(makeRegister().RecordPrintedCheque(cheque(), "SLIP", true).recorded);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_EQ(rowCount(), before);
+}
+
+TEST_F(ChequeRegisterTest, TextsLongerThanTheirColumnsAreCut)
+{
+    ChequeData data = cheque();
+    data.payee = QString(100, u'A');
+    data.city = QString(130, u'b');
+    ASSERT_TRUE(makeRegister().RecordPrintedCheque(data, "SLIP", true).recorded);
+    EXPECT_EQ(scalar("SELECT FAVORECIDO FROM CHEQUE_CONTROLE WHERE CHEQUE = '900001'").toString(),
+              QString(80, u'A'));
+    EXPECT_EQ(scalar("SELECT CIDADE FROM CHEQUE_CONTROLE WHERE CHEQUE = '900001'").toString(),
+              QString(120, u'B'));
+}
+
+TEST_F(ChequeRegisterTest, DuplicateCheckAsksWithNoAsTheDefault)
+{
+    ChequeRegister reg = makeRegister();
+    EXPECT_EQ(reg.checkDuplicate(cheque("123456")), ChequeRegister::DuplicateCheck::NewCheque);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+
+    // Unanswered, the question takes its default: No.
+    EXPECT_EQ(reg.checkDuplicate(cheque("850001")), ChequeRegister::DuplicateCheck::Stop);
+    ASSERT_EQ(prompt.shown().size(), 1);
+    const PromptMessage &asked = prompt.shown()[0].message;
+    EXPECT_EQ(asked.caption, QString::fromUtf8("Atenção"));
+    EXPECT_EQ(asked.text, QString::fromUtf8("O Cheque Nº 850001\rBanco: 001 - Agência: 0123-4 - "
+                                            "Conta: 1234-5\r\rJá Consta na Lista de Cheques "
+                                            "Impresso, Deseja Continuar?"));
+    EXPECT_EQ(asked.buttons, Yes | No);
+    EXPECT_EQ(asked.defaultButton, No);
+}
+
+TEST_F(ChequeRegisterTest, ConfirmedReprintRevivesADeletedRow)
+{
+    ChequeRegister reg = makeRegister();
+    const int before = rowCount();
+
+    prompt.answer(No);
+    EXPECT_EQ(reg.checkDuplicate(cheque("850010")), ChequeRegister::DuplicateCheck::Stop);
+    EXPECT_EQ(scalar("SELECT EXCLUIDO FROM CHEQUE_CONTROLE WHERE NUMERO = 3").toString(), "S");
+
+    prompt.answer(Yes);
+    EXPECT_EQ(reg.checkDuplicate(cheque("850010")), ChequeRegister::DuplicateCheck::Reprint);
+    EXPECT_TRUE(scalar("SELECT EXCLUIDO FROM CHEQUE_CONTROLE WHERE NUMERO = 3").isNull());
+    reg.RecordPrintedCheque(cheque("850010"), "SLIP", false);
+    EXPECT_EQ(rowCount(), before);
+}
+
+TEST_F(ChequeRegisterTest, DuplicateCheckIgnoresCaseAndUsesTheSourceNumber)
+{
+    ChequeData stored = cheque("ab-77");
+    stored.account = "abc-1";
+    ASSERT_TRUE(makeRegister().RecordPrintedCheque(stored, "SLIP", true).recorded);
+
+    ChequeData typed = cheque("AB-77");
+    typed.account = "ABC-1";
+    typed.sourceKind = SourceKind::RevenueRefund; // edChequeR empty: edCheque counts
+    prompt.answer(Yes);
+    EXPECT_EQ(makeRegister().checkDuplicate(typed), ChequeRegister::DuplicateCheck::Reprint);
+
+    typed.revenueChequeNumber = "AB-78";
+    EXPECT_EQ(makeRegister().checkDuplicate(typed), ChequeRegister::DuplicateCheck::NewCheque);
+}
+
+TEST_F(ChequeRegisterTest, DuplicateValuesAreParameters)
+{
+    ChequeData hostile = cheque("1' OR '1'='1");
+    hostile.bankCode = "001'--";
+    EXPECT_EQ(makeRegister().checkDuplicate(hostile), ChequeRegister::DuplicateCheck::NewCheque);
+    // Values longer than their columns are looked for as they were stored: cut.
+    ChequeData longAccount = cheque("850001");
+    longAccount.account = QStringLiteral("1234-5").leftJustified(40, u'X');
+    EXPECT_EQ(makeRegister().checkDuplicate(longAccount), ChequeRegister::DuplicateCheck::NewCheque);
+}
+
+TEST_F(ChequeRegisterTest, GroupedPaymentSkipsChequesAlreadyRegistered)
+{
+    ChequeData screen = cheque();
+    screen.sourceKind = SourceKind::PaymentOrder;
+    screen.paymentOrder = "51";
+    const QueueCheque rows[] = {
+        {"850001", QDate(2024, 3, 15), "PECAS AGUIA LTDA", Money::parse("1.000,00"), "001",
+         "0123-4", "1234-5", "0001234-5"},
+        {"000321", QDate(2024, 3, 15), QString::fromUtf8("Peças Águia"), Money::parse("400,00"),
+         "237", "4567", "9876-0", ""},
+    };
+    QList<RegisterEntry> entries;
+    for (const QueueCheque &row : rows)
+        entries << RegisterEntry::forQueueRow(screen, row);
+
+    const int before = rowCount();
+    EXPECT_EQ(makeRegister().RecordPrintedCheque(entries), 1);
+    EXPECT_EQ(rowCount(), before + 1);
+    EXPECT_EQ(prompt.texts(), QStringList{"Cheques salvos na lista com sucesso!"});
+
+    fb::Transaction t = db->begin();
+    fb::Statement row(t, "SELECT * FROM CHEQUE_CONTROLE WHERE CHEQUE = '000321' AND BANCO = '237'");
+    row.execute();
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value("FAVORECIDO").toString(), "PECAS AGUIA");
+    EXPECT_EQ(row.value("FAVORECIDOORIG").toString(), "PECAS AGUIA");
+    EXPECT_EQ(row.value("IMPRESSORA").toString(), "MATRICIAL");
+    EXPECT_EQ(row.value("CIDADE").toString(), "SAO TESTE");
+    EXPECT_EQ(row.value("DATA").toDate(), QDate(2024, 3, 15));
+    EXPECT_EQ(row.value("HISTORICO").toString(), groupedPaymentHistory);
+    EXPECT_EQ(row.value("REFERENCIA").toString(), "REF. CHEQUE: 000321");
+    EXPECT_EQ(row.value("REF_TIPO").toString(), "O");
+    EXPECT_EQ(row.value("REF_CHAVE1").toString(), "51");
+    EXPECT_EQ(row.value("EXTENSO_LINHA1").toString(), "QUATROCENTOS REAIS");
+    EXPECT_DOUBLE_EQ(row.value("VALOR").toDouble(), 400.0);
+}
+
+TEST_F(ChequeRegisterTest, GroupedPaymentRecordsNothingWhenSwitchedOff)
+{
+    exec("UPDATE CADCLI SET CHEQUE_SALVA = 'N'");
+    ChequeData screen = cheque();
+    const QueueCheque row{"777777", QDate(2024, 3, 15), "X", Money::parse("1,00"), "001", "1", "2", ""};
+    EXPECT_EQ(makeRegister().RecordPrintedCheque({RegisterEntry::forQueueRow(screen, row)}), 0);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+}
+
+TEST_F(ChequeRegisterTest, TwoConnectionsRecordingAtOnceGetDistinctNumbers)
+{
+    constexpr int perConnection = 15;
+    auto recordMany = [this](int first) {
+        fb::Attachment own = fb::Attachment::connect(TestDatabase::params(path));
+        ScriptedPrompt quiet;
+        FixedClock fixed;
+        ChequeRegister reg(own, quiet, fixed, 1);
+        for (int i = 0; i < perConnection; ++i)
+            reg.RecordPrintedCheque(cheque(QString::number(first + i)), "SLIP", true);
+    };
+    const int before = rowCount();
+    std::thread a(recordMany, 500000), b(recordMany, 600000);
+    a.join();
+    b.join();
+
+    EXPECT_EQ(rowCount(), before + 2 * perConnection);
+    EXPECT_EQ(scalar("SELECT COUNT(DISTINCT NUMERO) FROM CHEQUE_CONTROLE").toInt(),
+              before + 2 * perConnection);
+}
+
+TEST_F(ChequeRegisterTest, FullAccountComesFromTheAccountRegister)
+{
+    EXPECT_EQ(ChequeRegister::fullAccountOf(*db, "1234-5"), "0001234-5");
+    EXPECT_EQ(ChequeRegister::fullAccountOf(*db, "   "), "");
+    EXPECT_EQ(ChequeRegister::fullAccountOf(*db, "0000-0"), "");
+}
+
+} // namespace
