@@ -1,0 +1,40 @@
+#include "MatrixPrinter.h"
+
+#include "EscPCommandSet.h"
+#include "EscPEncoder.h"
+#include "MatrixPortWriter.h"
+#include "MatrixPreviewDialog.h"
+
+namespace kivo {
+
+MatrixPrinter::MatrixPrinter(MatrixPortWriter &ports, RawSystemPrinter systemPrinter)
+    : m_ports(ports)
+    , m_systemPrinter(std::move(systemPrinter))
+{
+}
+
+EscPCommandSet MatrixPrinter::commandSet() const
+{
+    return m_setup.customModel ? EscPCommandSet::customEpson() : EscPCommandSet::epson();
+}
+
+void MatrixPrinter::deliver(const MatrixPage &page, const MatrixDelivery &delivery)
+{
+    if (!delivery.preview) {
+        print(page, delivery.route);
+        return;
+    }
+    MatrixPreviewDialog preview(page, delivery, *this);
+    preview.exec();
+}
+
+void MatrixPrinter::print(const MatrixPage &page, MatrixDelivery::Route route)
+{
+    const QByteArray bytes = encodeEscP(page, commandSet());
+    if (route == MatrixDelivery::Route::Port)
+        m_ports.write(m_setup.port, bytes);
+    else
+        m_systemPrinter.print(m_setup.systemPrinter, bytes, QStringLiteral("Cheque"));
+}
+
+} // namespace kivo

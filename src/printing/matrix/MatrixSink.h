@@ -1,0 +1,17 @@
+#pragma once
+
+#include "MatrixDelivery.h"
+
+namespace kivo {
+
+class MatrixPage;
+
+// Where finished matrix jobs go: the printer or its preview window in the program, the
+// page kept in memory in tests.
+class MatrixSink {
+public:
+    virtual ~MatrixSink() = default;
+    virtual void deliver(const MatrixPage &page, const MatrixDelivery &delivery) = 0;
+};
+
+} // namespace kivo

@@ -1,0 +1,47 @@
+#include "RawSystemPrinter.h"
+
+#include "Error.h"
+
+#include <QProcess>
+
+namespace kivo {
+
+namespace {
+constexpr int FinishTimeoutMs = 60000;
+
+Error sendFailure(const QString &printerName, const QString &reason)
+{
+    const QString shownName = printerName.isEmpty() ? QStringLiteral("padrão") : printerName;
+    return Error(QStringLiteral("Não foi possível enviar a impressão para a impressora %1: %2")
+                     .arg(shownName, reason));
+}
+} // namespace
+
+RawSystemPrinter::RawSystemPrinter(QString lpProgram)
+    : m_lpProgram(std::move(lpProgram))
+{
+}
+
+void RawSystemPrinter::print(const QString &printerName, const QByteArray &bytes,
+                             const QString &title) const
+{
+    QStringList arguments{QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), title};
+    if (!printerName.isEmpty())
+        arguments << QStringLiteral("-d") << printerName;
+
+    QProcess lp;
+    lp.start(m_lpProgram, arguments);
+    if (!lp.waitForStarted())
+        throw sendFailure(printerName, lp.errorString());
+    lp.write(bytes);
+    lp.closeWriteChannel();
+    const bool finished = lp.waitForFinished(FinishTimeoutMs);
+    if (!finished || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
+        if (!finished)
+            lp.kill();
+        const QString reason = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+        throw sendFailure(printerName, reason.isEmpty() ? lp.errorString() : reason);
+    }
+}
+
+} // namespace kivo

@@ -1,0 +1,185 @@
+#include "ChequeData.h"
+#include "Error.h"
+#include "matrix/MatrixJob.h"
+#include "matrix/PersonalizedCheque.h"
+#include "matrix/PersonalizedLayoutLoader.h"
+#include "RecordingMatrixSink.h"
+#include "ScriptedPrompt.h"
+#include "TestDatabase.h"
+#include "firebird/Attachment.h"
+#include "firebird/Transaction.h"
+#include "options/PrinterOptions.h"
+
+#include <QTemporaryDir>
+#include "QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+namespace kivo {
+namespace {
+
+ChequeData sampleCheque()
+{
+    ChequeData data;
+    data.bankCode = QStringLiteral("001");
+    data.amountText = QStringLiteral("1.234,56");
+    data.payee = QStringLiteral("José da Conceição");
+    data.city = QStringLiteral("SÃO PAULO");
+    data.dateText = QStringLiteral("05/03/2024");
+    return data;
+}
+
+// The places of the test fixture's layout of bank 001.
+PersonalizedLayout sampleLayout()
+{
+    PersonalizedLayout row;
+    row.BANCO = QStringLiteral("001");
+    row.QTDL = 20;
+    row.QTDC = 80;
+    row.LPP = QStringLiteral("Seis");
+    row.VLA = 2, row.VLB = 60;
+    row.VL1A = 4, row.VL1B = 12;
+    row.VL2A = 5, row.VL2B = 2;
+    row.FAVORA = 7, row.FAVORB = 4;
+    row.CIDADEA = 9, row.CIDADEB = 30;
+    row.DIAA = 9, row.DIAB = 45;
+    row.MESA = 9, row.MESB = 50;
+    row.ANOA = 9, row.ANOB = 68;
+    row.DATAA = 1, row.DATAB = 1;
+    return row;
+}
+
+QString at(int column, const QString &text)
+{
+    return QString(column - 1, u' ') + text;
+}
+
+class PersonalizedChequeTest : public ::testing::Test {
+protected:
+    PersonalizedOutcome print(const ChequeData &data, std::optional<PersonalizedLayout> layout)
+    {
+        return IMPRIMIR_PERSONALIZADO(data, options, [&](const QString &bank) {
+            banksAsked << bank;
+            return layout;
+        }, prompt, sink);
+    }
+
+    PrinterOptions options;
+    test::ScriptedPrompt prompt;
+    test::RecordingMatrixSink sink;
+    QStringList banksAsked;
+};
+
+TEST_F(PersonalizedChequeTest, StoredLayoutPlacesEveryField)
+{
+    QTemporaryDir dir;
+    fb::Attachment attachment =
+        fb::Attachment::connect(test::TestDatabase::params(test::TestDatabase::createCopy(dir.path())));
+    fb::Transaction transaction = attachment.begin();
+    const auto stored = loadPersonalizedLayout(transaction, QStringLiteral("001"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_FALSE(stored->NOME.isEmpty());
+    EXPECT_FALSE(loadPersonalizedLayout(transaction, QStringLiteral("999")).has_value());
+
+    options.chVis = false;
+    ASSERT_EQ(print(sampleCheque(), stored), PersonalizedOutcome::Printed);
+    ASSERT_EQ(sink.delivered.size(), 1);
+    const MatrixPage &page = sink.delivered[0].page;
+    EXPECT_EQ(page.format(), (MatrixPageFormat{6, 20, 80, MatrixPitch::Cpi10}));
+    EXPECT_EQ(page.lineText(2), at(60, QStringLiteral(" #1.234,56#")));
+    EXPECT_EQ(page.lineText(4), at(12, QStringLiteral("UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E")));
+    EXPECT_EQ(page.lineText(5), at(2, QStringLiteral("CINQUENTA E SEIS CENTAVOS")));
+    EXPECT_EQ(page.lineText(7), at(4, QStringLiteral("Jose da Conceicao")));
+    EXPECT_EQ(page.lineText(9), at(30, QStringLiteral("SAO PAULO      05   MARCO             2024")));
+    EXPECT_EQ(page.lastUsedLine(), 9);
+    EXPECT_FALSE(page.cell(2, 62).bold);
+    EXPECT_FALSE(sink.delivered[0].delivery.preview);
+    EXPECT_EQ(sink.delivered[0].delivery.caption, QStringLiteral("Visualizar Impressão"));
+    EXPECT_EQ(sink.delivered[0].delivery.route, MatrixDelivery::Route::SystemPrinter);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+}
+
+TEST_F(PersonalizedChequeTest, SecondAndThirdLinesOfTheWordsShareTheSecondPlace)
+{
+    ChequeData data = sampleCheque();
+    data.amountText = QStringLiteral("999.999.999.999,99");
+    PersonalizedLayout wide = sampleLayout();
+    wide.QTDC = 136;
+    ASSERT_EQ(print(data, wide), PersonalizedOutcome::Printed);
+    const MatrixPage &page = sink.delivered[0].page;
+    EXPECT_EQ(page.lineText(4), at(12, QStringLiteral("NOVECENTOS E NOVENTA E NOVE BILHOES, NOVECENTOS E")));
+    EXPECT_EQ(page.lineText(5), at(2, QStringLiteral("NOVENTA E NOVE MILHOES, NOVECENTOS E NOVENTA E "
+                                                     "NOVE MIL, NOVECENTOS E NOVENTA E NOVE REAIS E")));
+    EXPECT_TRUE(sink.delivered[0].delivery.preview);
+}
+
+TEST_F(PersonalizedChequeTest, LinesPerInchComeFromLpp)
+{
+    const std::pair<const char *, int> cases[] = {{"Seis", 6}, {"Oito", 8}, {"", 8}, {"seis", 8}, {"6", 8}};
+    for (const auto &[lpp, linesPerInch] : cases) {
+        PersonalizedLayout layout = sampleLayout();
+        layout.LPP = QString::fromUtf8(lpp);
+        sink.delivered.clear();
+        print(sampleCheque(), layout);
+        ASSERT_EQ(sink.delivered.size(), 1);
+        EXPECT_EQ(sink.delivered[0].page.format().linesPerInch, linesPerInch) << lpp;
+    }
+}
+
+TEST_F(PersonalizedChequeTest, PositionZeroIsRefusedWhileTheOtherFieldsPrint)
+{
+    PersonalizedLayout layout = sampleLayout();
+    layout.VLA = 0;
+    layout.FAVORB = -3;
+    ASSERT_EQ(print(sampleCheque(), layout), PersonalizedOutcome::Printed);
+    EXPECT_EQ(prompt.texts(),
+              QStringList(2, QStringLiteral("RDPRINT: Posição de Impressão inválida, Linha/Coluna devem ser > 0")));
+    const MatrixPage &page = sink.delivered[0].page;
+    EXPECT_EQ(page.lineText(2), QString());
+    EXPECT_EQ(page.lineText(7), QString());
+    EXPECT_EQ(page.lineText(4), at(12, QStringLiteral("UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E")));
+    EXPECT_TRUE(page.lineText(9).endsWith(QStringLiteral("2024")));
+}
+
+TEST_F(PersonalizedChequeTest, MissingBankOrLayoutStopsWithItsMessage)
+{
+    ChequeData data = sampleCheque();
+    data.bankCode.clear();
+    EXPECT_EQ(print(data, sampleLayout()), PersonalizedOutcome::MissingBank);
+    EXPECT_TRUE(banksAsked.isEmpty());
+
+    data.bankCode = QStringLiteral("237");
+    EXPECT_EQ(print(data, std::nullopt), PersonalizedOutcome::MissingLayout);
+    EXPECT_EQ(banksAsked, QStringList{QStringLiteral("237")});
+
+    ASSERT_EQ(prompt.shown().size(), 2);
+    EXPECT_EQ(prompt.shown()[0].message.caption, QStringLiteral("ATENÇÃO"));
+    EXPECT_EQ(prompt.shown()[0].message.text, QStringLiteral("Informe um Banco..,"));
+    EXPECT_EQ(prompt.shown()[0].message.icon, PromptIcon::Information);
+    EXPECT_EQ(prompt.shown()[1].message.text,
+              QStringLiteral("Nenhum Layout Encontrado Para o Banco :237, "
+                             "Acesse o Menu Configuração>> Impressão Matricial Persolizada"));
+    EXPECT_TRUE(sink.delivered.isEmpty());
+}
+
+TEST_F(PersonalizedChequeTest, BadAmountStopsBeforeAnyJobOpens)
+{
+    for (const char *amount : {"", "12,3a", "1.2.3,,4"}) {
+        ChequeData data = sampleCheque();
+        data.amountText = QString::fromUtf8(amount);
+        EXPECT_THROW(print(data, sampleLayout()), ConversionError) << amount;
+        EXPECT_FALSE(MatrixJob::anyOpen());
+    }
+    EXPECT_TRUE(sink.delivered.isEmpty());
+}
+
+TEST_F(PersonalizedChequeTest, BlankDatePartsAreLeftOut)
+{
+    ChequeData data = sampleCheque();
+    data.dateText = QStringLiteral("  /  /    ");
+    print(data, sampleLayout());
+    EXPECT_EQ(sink.delivered[0].page.lineText(9), at(30, QStringLiteral("SAO PAULO")));
+}
+
+} // namespace
+} // namespace kivo

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <ostream>
+
+// Readable QStrings in test failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "matrix/MatrixPage.h"
+#include "matrix/MatrixSink.h"
+
+#include <QList>
+
+namespace kivo::test {
+
+// Keeps every finished matrix page in memory instead of showing or printing it.
+class RecordingMatrixSink final : public MatrixSink {
+public:
+    struct Delivered {
+        MatrixPage page;
+        MatrixDelivery delivery;
+    };
+
+    void deliver(const MatrixPage &page, const MatrixDelivery &delivery) override
+    {
+        delivered.append({page, delivery});
+    }
+
+    QList<Delivered> delivered;
+};
+
+} // namespace kivo::test
