@@ -2,13 +2,14 @@
 
 #include "EscPCommandSet.h"
 #include "EscPEncoder.h"
-#include "MatrixPortWriter.h"
 #include "MatrixPreviewDialog.h"
+#include "devices/Devices.h"
+#include "devices/Port.h"
 
 namespace kivo {
 
-MatrixPrinter::MatrixPrinter(MatrixPortWriter &ports, RawSystemPrinter systemPrinter)
-    : m_ports(ports)
+MatrixPrinter::MatrixPrinter(Devices &devices, RawSystemPrinter systemPrinter)
+    : m_devices(devices)
     , m_systemPrinter(std::move(systemPrinter))
 {
 }
@@ -32,7 +33,7 @@ void MatrixPrinter::print(const MatrixPage &page, MatrixDelivery::Route route)
 {
     const QByteArray bytes = encodeEscP(page, commandSet());
     if (route == MatrixDelivery::Route::Port)
-        m_ports.write(m_setup.port, bytes);
+        m_devices.openPort(m_setup.port)->write(bytes);
     else
         m_systemPrinter.print(m_setup.systemPrinter, bytes, QStringLiteral("Cheque"));
 }

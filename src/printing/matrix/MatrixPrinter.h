@@ -8,23 +8,25 @@
 
 namespace kivo {
 
-class MatrixPortWriter;
+class Devices;
 struct EscPCommandSet;
 
 // The program's matrix sink: shows the preview window when the job asks for it, and prints
-// the page's bytes to the port or as a raw job to the system printer.
+// the page's bytes to a port of the station's devices or as a raw job to the system printer.
 class MatrixPrinter final : public MatrixSink {
 public:
-    explicit MatrixPrinter(MatrixPortWriter &ports, RawSystemPrinter systemPrinter = RawSystemPrinter());
+    explicit MatrixPrinter(Devices &devices, RawSystemPrinter systemPrinter = RawSystemPrinter());
 
     void deliver(const MatrixPage &page, const MatrixDelivery &delivery) override;
+    // Throws InputOutputError when the port cannot be opened or written, Error when the
+    // system printer refuses the job.
     void print(const MatrixPage &page, MatrixDelivery::Route route);
 
     MatrixPrinterSetup &setup() { return m_setup; }
     EscPCommandSet commandSet() const;
 
 private:
-    MatrixPortWriter &m_ports;
+    Devices &m_devices;
     RawSystemPrinter m_systemPrinter;
     MatrixPrinterSetup m_setup;
 };

@@ -3,9 +3,13 @@
 #include "matrix/MatrixPageView.h"
 #include "matrix/MatrixPreviewDialog.h"
 #include "matrix/MatrixPrinter.h"
-#include "RecordingPortWriter.h"
+#include "matrix/MatrixSetupDialog.h"
+#include "devices/InputOutputError.h"
+#include "devices/Devices.h"
+#include "devices/PrinterErrorReporter.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include "QStringPrinter.h"
@@ -14,6 +18,32 @@
 
 namespace kivo {
 namespace {
+
+struct NoPrinterErrors final : PrinterErrorReporter {
+    void showPrinterError(int) override {}
+};
+
+// The station's LPT1 and LPT2 written to files; LPT3 leads to a folder that does not exist.
+DeviceSettings filePorts(const QTemporaryDir &dir)
+{
+    DeviceSettings settings;
+    settings.ports = {{QStringLiteral("LPT1"), dir.filePath(QStringLiteral("LPT1"))},
+                      {QStringLiteral("LPT2"), dir.filePath(QStringLiteral("LPT2"))},
+                      {QStringLiteral("LPT3"), dir.filePath(QStringLiteral("missing/LPT3"))}};
+    return settings;
+}
+
+struct FilePorts {
+    QByteArray written(const QString &port) const
+    {
+        QFile file(dir.filePath(port));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    NoPrinterErrors errors;
+    Devices devices{filePorts(dir), errors};
+};
 
 MatrixPage samplePage()
 {
@@ -25,26 +55,26 @@ MatrixPage samplePage()
 
 TEST(MatrixPrinter, DirectJobGoesToTheSetUpPortInTheChosenCommandSet)
 {
-    test::RecordingPortWriter ports;
-    MatrixPrinter printer(ports);
+    FilePorts ports;
+    MatrixPrinter printer(ports.devices);
     printer.setup().port = QStringLiteral("LPT2");
     printer.deliver(samplePage(), {false, QStringLiteral("Rdprint Preview"), MatrixDelivery::Route::Port});
+    EXPECT_EQ(ports.written(QStringLiteral("LPT2")), encodeEscP(samplePage(), EscPCommandSet::epson()));
+
     printer.setup().customModel = true;
     printer.print(samplePage(), MatrixDelivery::Route::Port);
+    EXPECT_EQ(ports.written(QStringLiteral("LPT2")), encodeEscP(samplePage(), EscPCommandSet::customEpson()));
 
-    ASSERT_EQ(ports.writes.size(), 2);
-    EXPECT_EQ(ports.writes[0].first, QStringLiteral("LPT2"));
-    EXPECT_EQ(ports.writes[0].second, encodeEscP(samplePage(), EscPCommandSet::epson()));
-    EXPECT_EQ(ports.writes[1].second, encodeEscP(samplePage(), EscPCommandSet::customEpson()));
-
-    ports.failingPort = QStringLiteral("LPT2");
-    EXPECT_THROW(printer.print(samplePage(), MatrixDelivery::Route::Port), Error);
+    for (const char *port : {"LPT3", "LPT9"}) {
+        printer.setup().port = QString::fromUtf8(port);
+        EXPECT_THROW(printer.print(samplePage(), MatrixDelivery::Route::Port), InputOutputError) << port;
+    }
 }
 
 TEST(MatrixPreviewDialog, ShowsTheGridAtItsPitchAndPrintsFromThePrintAction)
 {
-    test::RecordingPortWriter ports;
-    MatrixPrinter printer(ports);
+    FilePorts ports;
+    MatrixPrinter printer(ports.devices);
     MatrixPreviewDialog preview(samplePage(), {true, QStringLiteral("Rdprint Preview"), MatrixDelivery::Route::Port},
                                 printer);
     EXPECT_EQ(preview.windowTitle(), QStringLiteral("Rdprint Preview"));
@@ -58,9 +88,24 @@ TEST(MatrixPreviewDialog, ShowsTheGridAtItsPitchAndPrintsFromThePrintAction)
     for (QAction *action : {preview.actImprimir, preview.actConfigurar, preview.actSalvar, preview.actAbrir})
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
     preview.actImprimir->trigger();
-    ASSERT_EQ(ports.writes.size(), 1);
-    EXPECT_EQ(ports.writes[0].first, QStringLiteral("LPT1"));
-    EXPECT_EQ(ports.writes[0].second, encodeEscP(samplePage(), EscPCommandSet::epson()));
+    EXPECT_EQ(ports.written(QStringLiteral("LPT1")), encodeEscP(samplePage(), EscPCommandSet::epson()));
+}
+
+TEST(MatrixSetupDialog, ShowsAndReturnsTheSetUp)
+{
+    const MatrixPrinterSetup chosen{true, QStringLiteral("LPT3"), QStringLiteral("Epson LX-300")};
+    MatrixSetupDialog dialog(chosen);
+    EXPECT_EQ(dialog.findChild<QComboBox *>(QStringLiteral("cboModelo"))->currentText(),
+              QStringLiteral("Modelo Personalizado - (Epson)"));
+    const MatrixPrinterSetup back = dialog.setup();
+    EXPECT_TRUE(back.customModel);
+    EXPECT_EQ(back.port, chosen.port);
+    EXPECT_EQ(back.systemPrinter, chosen.systemPrinter);
+
+    dialog.findChild<QComboBox *>(QStringLiteral("cboModelo"))->setCurrentIndex(0);
+    dialog.findChild<QComboBox *>(QStringLiteral("cboPorta"))->setCurrentText(QStringLiteral(" LPT2 "));
+    EXPECT_FALSE(dialog.setup().customModel);
+    EXPECT_EQ(dialog.setup().port, QStringLiteral("LPT2"));
 }
 
 TEST(MatrixPageFile, SavedPageLoadsBackWithItsFormatAndBold)
