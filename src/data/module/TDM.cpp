@@ -1,0 +1,207 @@
+#include "TDM.h"
+
+#include "ProgramTermination.h"
+#include "context/Prompt.h"
+#include "firebird/Statement.h"
+#include "settings/InstallSettings.h"
+#include "settings/ResolveInstallPath.h"
+#include "settings/TestDatabaseConnection.h"
+
+namespace kivo {
+
+namespace {
+
+// Null layout measures read as the defaults of a new layout, under their own names so
+// that a save writes them like any other column.
+const QString LayoutSql = QStringLiteral(
+    "SELECT BANCO, NOME, TOP1, LEFT1, TOP2, LEFT2, TOP3, LEFT3, TOP4, LEFT4, TOP5, LEFT5, "
+    "TOP6, LEFT6, TOP7, LEFT7, "
+    "COALESCE(PAGEH, 69) AS PAGEH, COALESCE(PAGEW, 176) AS PAGEW, "
+    "COALESCE(ESPACAOEXTENSO, 5) AS ESPACAOEXTENSO "
+    "FROM LAYOUT_CHEQUE WHERE BANCO = ?");
+
+// A cheque line still without a number (CHEQN null) is listed: only 'DESCON' lines are not.
+const QString CheqOrdSql = QStringLiteral(
+    "SELECT O.ORDPGSEQ, C.ORDPG, C.CHEQORD, C.CONTA, C.CHEQN, C.DTLAN, C.VALOR, C.COMP, "
+    "CAST(0 AS NUMERIC(15,2)) AS SALDOCONTA, D.BANCO, C.DTIMP, D.AGENCIA "
+    "FROM CHEQORD C "
+    "LEFT JOIN ORDPAG O ON O.ORDPG = C.ORDPG "
+    "LEFT JOIN DESCON D ON D.CONTA = C.CONTA "
+    "WHERE C.ORDPG = ? AND C.CHEQN IS DISTINCT FROM 'DESCON' "
+    "ORDER BY C.CHEQORD");
+
+const QString DespesSql = QStringLiteral(
+    "SELECT DESPES.VADEM, DESPES.SUBEM, DESPES.CODIF, DESFOR.NOME, DESPES.DESCO, DESPES.ANULA "
+    "FROM DESPES "
+    "JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
+    "JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF");
+
+void define(CachedTable &table, const QString &sql, const QString &updateTable = {},
+            const QStringList &keys = {},
+            CachedTable::UpdateRule rule = CachedTable::UpdateRule::KeyOnly)
+{
+    table.setSql(sql);
+    table.setUpdateTable(updateTable);
+    table.setKeyColumns(keys);
+    table.setUpdateRule(rule);
+}
+
+QList<QVariantMap> rowsOf(const CachedTable &table)
+{
+    QList<QVariantMap> rows;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        QVariantMap row;
+        for (int c = 0; c < int(table.columns().size()); ++c)
+            row.insert(table.columns()[std::size_t(c)].name, table.value(r, c));
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+TDM::TDM(Prompt &prompt, const Environment &environment,
+         UnhandledErrorHandler::Handler appException, QObject *parent)
+    : QObject(parent), m_prompt(prompt), m_environment(environment)
+{
+    DataModuleCreate(std::move(appException));
+}
+
+TDM::~TDM() = default;
+
+void TDM::DataModuleCreate(UnhandledErrorHandler::Handler appException)
+{
+    if (appException)
+        UnhandledErrorHandler::install(std::move(appException));
+    TD = fb::TransactionOptions::readWrite();
+    TDHabilitar = fb::TransactionOptions::readWrite();
+
+    define(qrCliente, QStringLiteral("SELECT * FROM CADCLI"));
+    define(cdsCliente, QStringLiteral("SELECT * FROM CADCLI"), QStringLiteral("CADCLI"),
+           {QStringLiteral("CGC")});
+    define(qrLogo, QStringLiteral("SELECT * FROM LOGO"));
+    define(cdsLayoutChq, LayoutSql, QStringLiteral("LAYOUT_CHEQUE"), {QStringLiteral("BANCO")});
+    cdsLayoutChq.setParams({QStringLiteral("001")});
+    cdsLayoutChq.setRefreshAfterApply(true);
+    define(cdsBancos, QStringLiteral("SELECT * FROM BANCOS ORDER BY BANCO"), QStringLiteral("BANCOS"),
+           {QStringLiteral("BANCO")}, CachedTable::UpdateRule::ChangedColumns);
+    define(qrEntidade, QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = ?"));
+    define(Despes, DespesSql);
+    define(cdsCheqOrd, CheqOrdSql, QStringLiteral("CHEQORD"),
+           {QStringLiteral("ORDPG"), QStringLiteral("CHEQORD")});
+    cdsCheqOrd.setExcludedColumns({QStringLiteral("ORDPGSEQ"), QStringLiteral("SALDOCONTA"),
+                                   QStringLiteral("BANCO"), QStringLiteral("AGENCIA")});
+    define(cdsPERS,
+           QStringLiteral("SELECT P.*, B.NOME FROM CHEQUE_PERSONALIZADO P "
+                          "LEFT JOIN BANCOS B ON B.BANCO = P.BANCO ORDER BY P.BANCO"),
+           QStringLiteral("CHEQUE_PERSONALIZADO"), {QStringLiteral("BANCO")});
+    cdsPERS.setExcludedColumns({QStringLiteral("NOME")});
+    cdsPERS.setRefreshAfterApply(true);
+    define(cdsCHEQUE, QStringLiteral("SELECT * FROM CHEQUE_CONTROLE"), QStringLiteral("CHEQUE_CONTROLE"),
+           {QStringLiteral("NUMERO")});
+    cdsCHEQUE.setRefreshAfterApply(true);
+}
+
+void TDM::ConexaoBeforeConnect()
+{
+    const InstallSettings settings = InstallSettings::read(m_environment);
+    const QString file = settings.databaseFileName();
+    if (!TestDatabaseConnection(m_environment, file)) {
+        m_prompt.show(QStringLiteral("Erro na Base de Dados"),
+                      QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."),
+                      PromptIcon::Error);
+        throw ProgramTermination(1);
+    }
+    m_params = settings.connectionParams(ResolveInstallPath(m_environment, QStringLiteral("B")) + file);
+}
+
+fb::Attachment &TDM::Conexao()
+{
+    if (!isConnected()) {
+        ConexaoBeforeConnect();
+        m_conexao = fb::Attachment::connect(m_params);
+    }
+    return *m_conexao;
+}
+
+bool TDM::isConnected() const
+{
+    return m_conexao && m_conexao->isOpen();
+}
+
+void TDM::startTransaction(const fb::TransactionOptions &descriptor)
+{
+    activeTransaction = Conexao().begin(descriptor);
+}
+
+void TDM::open(CachedTable &table)
+{
+    table.open(Conexao());
+}
+
+void TDM::openLayout(const QString &bank)
+{
+    cdsLayoutChq.setParams({bank.isEmpty() ? QStringLiteral("001") : bank});
+    open(cdsLayoutChq);
+}
+
+void TDM::openCheqOrd(int order)
+{
+    cdsCheqOrd.setParams({order});
+    open(cdsCheqOrd);
+}
+
+void TDM::setDespesCondition(const QString &where, const QVariantList &params)
+{
+    Despes.setSql(where.isEmpty() ? DespesSql : DespesSql + QStringLiteral(" WHERE ") + where);
+    Despes.setParams(params);
+}
+
+QVariant TDM::cdsCheqOrdTotal() const
+{
+    return cdsCheqOrd.sum(QStringLiteral("VALOR"));
+}
+
+template <typename Work> auto TDM::inTransaction(bool writes, Work work)
+{
+    if (activeTransaction && activeTransaction->isActive())
+        return work(*activeTransaction);
+    fb::Transaction own = Conexao().begin(writes ? TD : fb::TransactionOptions::readOnlyCommitted());
+    auto result = work(own);
+    own.commit();
+    return result;
+}
+
+QVariant TDM::queryValue(const QString &sql, const QVariantList &params)
+{
+    return inTransaction(false, [&](fb::Transaction &t) { return fb::queryValue(t, sql, params); });
+}
+
+std::vector<QVariantList> TDM::queryRows(const QString &sql, const QVariantList &params)
+{
+    return inTransaction(false, [&](fb::Transaction &t) { return fb::queryRows(t, sql, params); });
+}
+
+qint64 TDM::execute(const QString &sql, const QVariantList &params)
+{
+    return inTransaction(true, [&](fb::Transaction &t) { return fb::execute(t, sql, params); });
+}
+
+QList<QVariantMap> TDM::reportPipeline(const QString &name)
+{
+    CachedTable *table = name == QLatin1String("Cliente")    ? &cdsCliente
+                       : name == QLatin1String("Logotipo") ? &qrLogo
+                                                           : nullptr;
+    if (!table)
+        return {};
+    const bool wasOpen = table->isOpen();
+    if (!wasOpen)
+        open(*table);
+    QList<QVariantMap> rows = rowsOf(*table);
+    // "Cliente" closes its data source when the report ends.
+    if (!wasOpen || table == &cdsCliente)
+        table->close();
+    return rows;
+}
+
+} // namespace kivo

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "CachedTable.h"
+#include "UnhandledErrorHandler.h"
+#include "firebird/Attachment.h"
+#include "firebird/Transaction.h"
+
+#include <QObject>
+#include <QVariantMap>
+#include <optional>
+
+namespace kivo {
+
+class Environment;
+class Prompt;
+
+// The data module: the one database connection, the datasets several screens share, the
+// transaction descriptors of every save and the entity the program works for.
+class TDM : public QObject {
+    Q_OBJECT
+public:
+    // `appException` becomes the application-wide handler of unhandled errors.
+    TDM(Prompt &prompt, const Environment &environment,
+        UnhandledErrorHandler::Handler appException = {}, QObject *parent = nullptr);
+    ~TDM() override;
+
+    // The connection, opened on first use after ConexaoBeforeConnect; it then stays open.
+    fb::Attachment &Conexao();
+    bool isConnected() const;
+
+    // Descriptors of the saves (TD) and of the bank-enabling command (TDHabilitar), both
+    // read committed, waiting on locks.
+    fb::TransactionOptions TD;
+    fb::TransactionOptions TDHabilitar;
+    // The transaction a screen started with one of them, while it is active.
+    std::optional<fb::Transaction> activeTransaction;
+    void startTransaction(const fb::TransactionOptions &descriptor);
+
+    // Set by the main window when it is shown.
+    QString EntityCode;
+    bool MultiEntity = false;
+
+    // Shared datasets; open them with open(), which connects when needed.
+    CachedTable qrCliente{QStringLiteral("qrCliente")};
+    CachedTable cdsCliente{QStringLiteral("cdsCliente")};
+    CachedTable qrLogo{QStringLiteral("qrLogo")};
+    CachedTable cdsLayoutChq{QStringLiteral("cdsLayoutChq")};
+    CachedTable cdsBancos{QStringLiteral("cdsBancos")};
+    CachedTable qrEntidade{QStringLiteral("qrEntidade")};
+    CachedTable Despes{QStringLiteral("Despes")};
+    CachedTable cdsCheqOrd{QStringLiteral("cdsCheqOrd")};
+    CachedTable cdsPERS{QStringLiteral("cdsPERS")};
+    CachedTable cdsCHEQUE{QStringLiteral("cdsCHEQUE")};
+
+    void open(CachedTable &table);
+    // The page layout of one bank (parameter CODIGO; "001" when none is given).
+    void openLayout(const QString &bank = QStringLiteral("001"));
+    // The cheques of one payment order, without its 'DESCON' lines.
+    void openCheqOrd(int order);
+    // The commitments of the lookup, restricted by the issuing screen's condition.
+    void setDespesCondition(const QString &where, const QVariantList &params);
+    // The maintained aggregate of cdsCheqOrd: sum of VALOR.
+    QVariant cdsCheqOrdTotal() const;
+
+    // The short statements of qrAtualiza: run inside activeTransaction when one is active,
+    // else in a short transaction of their own (committed when it wrote).
+    QVariant queryValue(const QString &sql, const QVariantList &params = {});
+    std::vector<QVariantList> queryRows(const QString &sql, const QVariantList &params = {});
+    qint64 execute(const QString &sql, const QVariantList &params = {});
+
+    // The report data sets "Cliente" (CADCLI) and "Logotipo" (LOGO): one map of column name
+    // to value per row. Empty for any other name.
+    QList<QVariantMap> reportPipeline(const QString &name);
+
+    // Before the connection opens: the database must answer, or the program ends
+    // (ProgramTermination) after telling the user.
+    void ConexaoBeforeConnect();
+
+private:
+    void DataModuleCreate(UnhandledErrorHandler::Handler appException);
+    template <typename Work> auto inTransaction(bool writes, Work work);
+
+    Prompt &m_prompt;
+    const Environment &m_environment;
+    fb::ConnectionParams m_params;
+    std::optional<fb::Attachment> m_conexao;
+};
+
+} // namespace kivo

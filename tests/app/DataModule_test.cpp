@@ -1,0 +1,165 @@
+#include "AppException.h"
+#include "DatabaseError.h"
+#include "module/ProgramTermination.h"
+#include "module/TDM.h"
+#include "settings/TestDatabaseConnection.h"
+
+#include "firebird/Numeric.h"
+#include "QStringPrinter.h"
+#include "ScriptedPrompt.h"
+#include "TempInstallation.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace kivo;
+
+namespace {
+
+class DataModuleTest : public ::testing::Test {
+protected:
+    test::TempInstallation installation;
+    test::ScriptedPrompt prompt;
+    TDM dm{prompt, installation.environment()};
+
+    // The Portuguese text the error handler shows for what `work` raises.
+    template <typename Work> QString shownFor(Work work)
+    {
+        try {
+            work();
+        } catch (...) {
+            const auto shown = appExceptionText(AppException::factsOf(std::current_exception()), {});
+            return shown ? shown->text : QString();
+        }
+        return QStringLiteral("(no error)");
+    }
+};
+
+TEST_F(DataModuleTest, TestsTheDatabaseLocation)
+{
+    EXPECT_TRUE(TestDatabaseConnection(installation.environment(), "KIVO2024.FDB"));
+    EXPECT_FALSE(TestDatabaseConnection(installation.environment(), "KIVO1999.FDB"));
+    installation.setKivoValue("Ano", "2024");
+    installation.setKivoValue("Servidor", "servidor-inexistente.invalid");
+    EXPECT_FALSE(TestDatabaseConnection(installation.environment(), "KIVO2024.FDB"));
+}
+
+TEST_F(DataModuleTest, MissingDatabaseEndsTheProgramWithoutConnecting)
+{
+    installation.setKivoValue("Ano", "1999");
+    EXPECT_THROW(dm.Conexao(), ProgramTermination);
+    EXPECT_FALSE(dm.isConnected());
+    ASSERT_EQ(prompt.shown().size(), 1);
+    const PromptMessage &m = prompt.shown().front().message;
+    EXPECT_EQ(m.caption, "Erro na Base de Dados");
+    EXPECT_EQ(m.text, "Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
+    EXPECT_EQ(m.icon, PromptIcon::Error);
+    EXPECT_FALSE(QFile::exists(installation.dataRoot() + "ARQ1999/KIVO1999.FDB"));
+}
+
+TEST_F(DataModuleTest, ConnectsOnFirstUseAndStaysConnected)
+{
+    EXPECT_FALSE(dm.isConnected());
+    dm.openLayout();
+    EXPECT_TRUE(dm.isConnected());
+    fb::Attachment *first = &dm.Conexao();
+    EXPECT_EQ(&dm.Conexao(), first);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+}
+
+TEST_F(DataModuleTest, LayoutReadsBank001AndDefaultsForNullMeasures)
+{
+    dm.open(dm.cdsLayoutChq);
+    ASSERT_EQ(dm.cdsLayoutChq.rowCount(), 1);
+    EXPECT_EQ(dm.cdsLayoutChq.value("BANCO").toString(), "001");
+    dm.cdsLayoutChq.close();
+
+    dm.openLayout("237");
+    ASSERT_EQ(dm.cdsLayoutChq.rowCount(), 1);
+    EXPECT_DOUBLE_EQ(dm.cdsLayoutChq.value("PAGEH").toDouble(), 69);
+    EXPECT_DOUBLE_EQ(dm.cdsLayoutChq.value("PAGEW").toDouble(), 176);
+    EXPECT_DOUBLE_EQ(dm.cdsLayoutChq.value("ESPACAOEXTENSO").toDouble(), 5);
+
+    // A saved measure goes back under its own column.
+    dm.cdsLayoutChq.edit();
+    dm.cdsLayoutChq.setValue("PAGEH", 70.5);
+    dm.cdsLayoutChq.post();
+    EXPECT_EQ(saveCachedChanges(dm.cdsLayoutChq, dm.Conexao(), dm.activeTransaction, dm.TD), 0);
+    EXPECT_DOUBLE_EQ(dm.queryValue("SELECT PAGEH FROM LAYOUT_CHEQUE WHERE BANCO = ?", {"237"}).toDouble(), 70.5);
+}
+
+TEST_F(DataModuleTest, PaymentOrderChequesLeaveOutDeductionsAndTotalTheRest)
+{
+    dm.execute("INSERT INTO CHEQORD (ORDPG, CHEQORD, CONTA, CHEQN, VALOR) VALUES (501, 9, '1234-5', NULL, 50)");
+    dm.openCheqOrd(501);
+    QStringList numbers;
+    for (int r = 0; r < dm.cdsCheqOrd.rowCount(); ++r)
+        numbers << dm.cdsCheqOrd.value(r, dm.cdsCheqOrd.columnIndex("CHEQN")).toString();
+    EXPECT_EQ(numbers, QStringList({"850001", "000321", ""})); // a line not yet numbered is listed
+    EXPECT_EQ(dm.cdsCheqOrdTotal().value<Numeric>().cents(), 145000);
+    EXPECT_EQ(dm.cdsCheqOrd.value("ORDPGSEQ").toInt(), 51);
+    EXPECT_EQ(dm.cdsCheqOrd.value("BANCO").toString(), "001");
+    EXPECT_EQ(dm.cdsCheqOrd.value("SALDOCONTA").value<Numeric>().cents(), 0);
+
+    // The cheque number goes back to the order's line; joined columns stay where they are.
+    dm.cdsCheqOrd.edit();
+    dm.cdsCheqOrd.setValue("CHEQN", "850099");
+    dm.cdsCheqOrd.post();
+    EXPECT_EQ(saveCachedChanges(dm.cdsCheqOrd, dm.Conexao(), dm.activeTransaction, dm.TD), 0);
+    EXPECT_EQ(dm.queryValue("SELECT CHEQN FROM CHEQORD WHERE ORDPG = 501 AND CHEQORD = 1").toString(), "850099");
+}
+
+TEST_F(DataModuleTest, PersonalisedLayoutsShowTheBankNameWithoutWritingIt)
+{
+    dm.open(dm.cdsPERS);
+    ASSERT_TRUE(dm.cdsPERS.locate("BANCO", "001"));
+    const QString bankName = dm.cdsPERS.value("NOME").toString();
+    EXPECT_FALSE(bankName.isEmpty());
+    dm.cdsPERS.edit();
+    dm.cdsPERS.setValue("QTDL", 22);
+    dm.cdsPERS.setValue("NOME", "OUTRO NOME");
+    dm.cdsPERS.post();
+    EXPECT_EQ(saveCachedChanges(dm.cdsPERS, dm.Conexao(), dm.activeTransaction, dm.TD), 0);
+    EXPECT_EQ(dm.queryValue("SELECT QTDL FROM CHEQUE_PERSONALIZADO WHERE BANCO = '001'").toInt(), 22);
+    EXPECT_EQ(dm.queryValue("SELECT NOME FROM BANCOS WHERE BANCO = '001'").toString(), bankName);
+}
+
+TEST_F(DataModuleTest, ChequeRegisterOpensEmptyAndPipelinesOfferCustomerAndLogo)
+{
+    dm.cdsCHEQUE.openEmpty(dm.Conexao());
+    EXPECT_TRUE(dm.cdsCHEQUE.isEmpty());
+    EXPECT_GE(dm.cdsCHEQUE.columnIndex("NUMERO"), 0);
+
+    const QList<QVariantMap> cliente = dm.reportPipeline("Cliente");
+    ASSERT_EQ(cliente.size(), 1);
+    EXPECT_EQ(cliente.front().value("CLNT1").toString(), "PREFEITURA DE SÃO TESTE");
+    EXPECT_TRUE(cliente.front().contains("BLOQMSG")); // every column of the row
+    EXPECT_FALSE(dm.cdsCliente.isOpen());
+    const QList<QVariantMap> logo = dm.reportPipeline("Logotipo");
+    ASSERT_EQ(logo.size(), 1);
+    EXPECT_EQ(logo.front().value("MOSTRA").toString(), "S");
+    EXPECT_FALSE(logo.front().value("LOGO").toByteArray().isEmpty());
+    EXPECT_TRUE(dm.reportPipeline("Outro").isEmpty());
+}
+
+TEST_F(DataModuleTest, ShortStatementsJoinTheActiveTransaction)
+{
+    dm.startTransaction(dm.TD);
+    dm.execute("UPDATE BANCOS SET SIGLA = 'TESTE' WHERE BANCO = '237'");
+    EXPECT_EQ(dm.queryValue("SELECT SIGLA FROM BANCOS WHERE BANCO = '237'").toString(), "TESTE");
+    dm.activeTransaction->rollback();
+    EXPECT_NE(dm.queryValue("SELECT SIGLA FROM BANCOS WHERE BANCO = '237'").toString(), "TESTE");
+}
+
+TEST_F(DataModuleTest, RealServerErrorsComeOutInPortuguese)
+{
+    EXPECT_EQ(shownFor([&] { dm.execute("INSERT INTO BANCOS (BANCO, NOME) VALUES ('001', 'DE NOVO')"); }),
+              "Chave Primária já existente. Regitro não pode ser duplicado");
+    EXPECT_EQ(shownFor([&] { dm.execute("DELETE FROM BANCOS WHERE BANCO = '001'"); }),
+              "Este registro não pode ser excluído porque\rExistem outros que dependem dele e que não foram "
+              "excluídos");
+    const QString unknown = shownFor([&] { dm.queryValue("SELECT VALORX FROM CHEQORD"); });
+    EXPECT_TRUE(unknown.startsWith("O Campo \"VALORX\" não foi encontrado na tabela !! ")) << unknown.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "ProgramEntry.h"
+#include "StartWindow.h"
+
+#include "DatabaseError.h"
+#include "QStringPrinter.h"
+#include "ScriptedPrompt.h"
+#include "TempInstallation.h"
+#include "Version.h"
+#include "context/AppContext.h"
+#include "module/TDM.h"
+#include "module/UnhandledErrorHandler.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace kivo;
+
+namespace {
+
+class ProgramEntryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        context.prompt = &prompt;
+        context.environment = &installation.environment();
+    }
+    void TearDown() override { UnhandledErrorHandler::install({}); }
+
+    test::TempInstallation installation;
+    test::ScriptedPrompt prompt;
+    AppContext context;
+    ProgramEntry entry{context};
+};
+
+TEST_F(ProgramEntryTest, StartsConnectedAndShowsYearEntityAndVersion)
+{
+    EXPECT_FALSE(entry.start().has_value());
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    StartWindow *w = entry.mainWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(entry.dataModule()->isConnected());
+    EXPECT_EQ(w->lblAno->text(), "Ano 2024");
+    EXPECT_EQ(w->lblEntidade->text(), "PREFEITURA DE SÃO TESTE");
+    EXPECT_EQ(w->lblVersao->text(), QString("Versão : ") + ProgramVersion);
+    EXPECT_EQ(QDir::cleanPath(w->ChequeSettingsFile), QDir::cleanPath(installation.paramChequeIni()));
+    EXPECT_FALSE(entry.dataModule()->MultiEntity);
+}
+
+TEST_F(ProgramEntryTest, TakesTheEntityFromTheUsersKey)
+{
+    struct Case {
+        const char *mult, *empresa;
+        bool multiEntity;
+        const char *label;
+    } cases[] = {
+        {"SIM", "2", true, "2. CÂMARA MUNICIPAL DE SÃO TESTE"},
+        {"SIM", "9", false, "PREFEITURA DE SÃO TESTE"}, // no such entity: one entity after all
+        {"NAO", "2", false, "PREFEITURA DE SÃO TESTE"},
+    };
+    for (const Case &c : cases) {
+        installation.environment().setUserValue("MULT", c.mult);
+        installation.environment().setUserValue("EMPRESA", c.empresa);
+        ProgramEntry run(context);
+        ASSERT_FALSE(run.start().has_value());
+        EXPECT_EQ(run.dataModule()->MultiEntity, c.multiEntity) << c.empresa;
+        EXPECT_EQ(run.dataModule()->EntityCode, c.empresa);
+        EXPECT_EQ(run.mainWindow()->lblEntidade->text(), c.label);
+    }
+}
+
+TEST_F(ProgramEntryTest, RefusesToRunWhenNotStartedByTheSuite)
+{
+    for (const QStringList &args : {QStringList{}, QStringList{"OK"}, QStringList{"sim", "design"}}) {
+        prompt.clear();
+        installation.environment().setArguments(args);
+        ProgramEntry run(context);
+        EXPECT_EQ(run.start(), std::optional<int>(0));
+        ASSERT_FALSE(prompt.shown().isEmpty());
+        EXPECT_EQ(prompt.shown().front().message.caption, "Atenção");
+        EXPECT_EQ(prompt.shown().front().message.text, "Este programa só pode ser executado pelo Módulo Contas !");
+        EXPECT_EQ(prompt.shown().front().message.icon, PromptIcon::Error);
+    }
+}
+
+TEST_F(ProgramEntryTest, MissingDatabaseEndsWithAnErrorCode)
+{
+    QFile::remove(installation.databasePath());
+    EXPECT_EQ(entry.start(), std::optional<int>(1));
+    EXPECT_EQ(prompt.texts(), QStringList({"Base de Dados do sistema não encontrada !!! O Sistema será finalizado."}));
+    EXPECT_FALSE(entry.dataModule()->isConnected());
+}
+
+TEST_F(ProgramEntryTest, ErrorsEscapingEventHandlersAreShownAndTheProgramGoesOn)
+{
+    ASSERT_FALSE(entry.start().has_value()); // installs the handler
+    struct Raising : QObject {
+        bool event(QEvent *) override { throw DatasetError(QStringLiteral("Record/Key deleted")); }
+    } raising;
+    QEvent event(QEvent::User);
+    EXPECT_FALSE(qApp->notify(&raising, &event));
+    EXPECT_EQ(prompt.texts(), QStringList({"Este registro foi excluído por outro usuário!!"}));
+}
+
+} // namespace
