@@ -1,0 +1,69 @@
+#include "ChequeLayout.h"
+
+#include "ReportTemplate.h"
+#include "firebird/Attachment.h"
+#include "firebird/Statement.h"
+
+namespace kivo {
+
+namespace {
+
+void placeAt(ReportTemplate &design, const QString &name, double top, double left)
+{
+    if (ReportElement *e = design.element(name)) {
+        e->top = top;
+        e->left = left;
+    }
+}
+
+} // namespace
+
+ChequeLayout ChequeLayout::read(fb::Attachment &attachment, const QString &bankCode)
+{
+    fb::Transaction transaction = attachment.begin(fb::TransactionOptions::readOnlyCommitted());
+    const auto rows = fb::queryRows(
+        transaction,
+        QStringLiteral("SELECT TOP1, TOP2, TOP3, TOP4, TOP5, TOP6, TOP7,"
+                       " LEFT1, LEFT2, LEFT3, LEFT4, LEFT5, LEFT6, LEFT7,"
+                       " COALESCE(ESPACAOEXTENSO, 5), COALESCE(PAGEH, 69), COALESCE(PAGEW, 176)"
+                       " FROM LAYOUT_CHEQUE WHERE BANCO = ?"),
+        {bankCode});
+    transaction.commit();
+    ChequeLayout layout;
+    if (rows.empty()) {
+        layout.wordsLineSpacing = 0;
+        return layout;
+    }
+    const QVariantList &row = rows.front();
+    for (int i = 0; i < 7; ++i) {
+        layout.top[i] = row[i].toDouble();
+        layout.left[i] = row[7 + i].toDouble();
+    }
+    layout.wordsLineSpacing = row[14].toDouble();
+    layout.pageHeight = row[15].toDouble();
+    layout.pageWidth = row[16].toDouble();
+    return layout;
+}
+
+void placeChequeElements(ReportTemplate &design, const ChequeLayout &layout, int advanceMm)
+{
+    const auto &top = layout.top;
+    const auto &left = layout.left;
+    const double l = advanceMm;
+    placeAt(design, QStringLiteral("ppValor"), l + top[0], left[0]);
+    placeAt(design, QStringLiteral("ppExtenso"), l + top[1], left[1]);
+    placeAt(design, QStringLiteral("ppExtensofundo"), l + top[1], left[1]);
+    // The second line of the words has no left of its own: it starts under the payee.
+    const double secondLineTop = l + top[1] + layout.wordsLineSpacing;
+    placeAt(design, QStringLiteral("ppExtenso1"), secondLineTop, left[2]);
+    placeAt(design, QStringLiteral("ppExtenso1fundo"), secondLineTop, left[2]);
+    placeAt(design, QStringLiteral("ppNome"), l + top[2], left[2]);
+    placeAt(design, QStringLiteral("ppCidade"), l + top[3], left[3]);
+    placeAt(design, QStringLiteral("ppDia"), l + top[4], left[4]);
+    placeAt(design, QStringLiteral("ppMes"), l + top[5], left[5]);
+    placeAt(design, QStringLiteral("ppAno"), l + top[6], left[6]);
+    design.page.width = layout.pageWidth;
+    design.page.height = layout.pageHeight;
+}
+
+} // namespace kivo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace kivo {
+
+namespace fb {
+class Attachment;
+}
+
+struct ReportTemplate;
+
+// The page layout of a bank's cheque (LAYOUT_CHEQUE), in millimetres. Index 0..6 of the
+// arrays are the pairs 1..7: amount, words line 1, payee (and words line 2's left),
+// city, day, month, year.
+struct ChequeLayout {
+    std::array<double, 7> top{};
+    std::array<double, 7> left{};
+    double wordsLineSpacing = 5; // ESPACAOEXTENSO
+    double pageHeight = 69;      // PAGEH
+    double pageWidth = 176;      // PAGEW
+
+    // The bank's row, nulls read as the defaults above. A bank without a row gets every
+    // position and the line spacing 0, and the default page, so the page stays printable.
+    static ChequeLayout read(fb::Attachment &attachment, const QString &bankCode);
+};
+
+// rel_printBeforePrint: places the cheque report's elements at the bank's positions,
+// `advanceMm` ("Linhas de Avanço") added to every top, and sizes the paper.
+void placeChequeElements(ReportTemplate &design, const ChequeLayout &layout, int advanceMm);
+
+} // namespace kivo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ReportSink.h"
+
+#include <QList>
+
+namespace kivo {
+
+// Keeps every presented report, for tests that read what would have been printed.
+class MemoryReportSink final : public ReportSink {
+public:
+    void present(const ReportDocument &document) override { m_documents.append(document); }
+
+    const QList<ReportDocument> &documents() const { return m_documents; }
+    const ReportDocument &last() const { return m_documents.last(); }
+    bool isEmpty() const { return m_documents.isEmpty(); }
+    void clear() { m_documents.clear(); }
+
+private:
+    QList<ReportDocument> m_documents;
+};
+
+} // namespace kivo

@@ -1,0 +1,35 @@
+#include "Report.h"
+
+#include "BuiltInReports.h"
+#include "ReportRenderer.h"
+#include "ReportSink.h"
+
+namespace kivo {
+
+Report::Report(const QString &name, QObject *parent) : Report(name, BuiltInReports::design(name), parent) {}
+
+Report::Report(const QString &name, ReportTemplate design, QObject *parent)
+    : QObject(parent), m_design(std::move(design))
+{
+    setObjectName(name);
+}
+
+void Report::restoreBuiltInDesign()
+{
+    m_design = BuiltInReports::design(objectName());
+}
+
+ReportDocument Report::render(const QDateTime &printTime) const
+{
+    ReportTemplate design = m_design;
+    if (beforePrint)
+        beforePrint(design);
+    return ReportRenderer(design, m_data, printTime).render();
+}
+
+void Report::print(ReportSink &sink, const QDateTime &printTime) const
+{
+    sink.present(render(printTime));
+}
+
+} // namespace kivo

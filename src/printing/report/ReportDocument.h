@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ReportElement.h"
+#include "ReportPage.h"
+
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+namespace kivo {
+
+// One thing drawn on a rendered page; the rectangle is in millimetres from the page's
+// top-left corner.
+struct RenderedItem {
+    enum class Kind { Text, Line, Image };
+    Kind kind = Kind::Text;
+    QString name; // the element it came from
+    QRectF rect;
+    QString text;
+    ReportFont font;
+    ElementAlignment alignment = ElementAlignment::Left;
+    int rotation = 0;
+    bool opaque = false;
+    bool wordWrap = false;
+    double lineWidth = 0;
+    QImage image;
+    bool stretch = true;
+};
+
+struct RenderedPage {
+    QList<RenderedItem> items;
+
+    const RenderedItem *find(const QString &name) const;
+};
+
+// A finished report: the pages ready to be drawn on any device.
+struct ReportDocument {
+    QString title;
+    ReportPage page;
+    int zoomPercent = 100;
+    QList<RenderedPage> pages;
+};
+
+} // namespace kivo

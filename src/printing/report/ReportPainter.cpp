@@ -1,0 +1,146 @@
+#include "ReportPainter.h"
+
+#include "Error.h"
+#include "ReportFonts.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace kivo {
+
+namespace {
+
+constexpr double u = ReportFonts::unitsPerMm;
+
+QRectF units(const QRectF &mm)
+{
+    return {mm.left() * u, mm.top() * u, mm.width() * u, mm.height() * u};
+}
+
+int qtAlignment(ElementAlignment alignment)
+{
+    switch (alignment) {
+    case ElementAlignment::Center: return Qt::AlignHCenter;
+    case ElementAlignment::Right: return Qt::AlignRight;
+    case ElementAlignment::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+void paintText(QPainter &painter, const RenderedItem &item)
+{
+    const QRectF box = units(item.rect);
+    if (item.opaque)
+        painter.fillRect(box, Qt::white);
+    painter.save();
+    QRectF textBox = box;
+    if (item.rotation == 90) {
+        // Turned a quarter anticlockwise: the text runs from the bottom of the box upwards.
+        painter.translate(box.left(), box.bottom());
+        painter.rotate(-90);
+        textBox = QRectF(0, 0, box.height(), box.width());
+    }
+    painter.setFont(ReportFonts::font(item.font));
+    painter.setPen(Qt::black);
+    const int flags = qtAlignment(item.alignment) | Qt::AlignTop |
+                      (item.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+    painter.setClipRect(textBox.adjusted(-u, 0, u, 0));
+    painter.drawText(textBox, flags, item.text);
+    painter.restore();
+}
+
+void paintImage(QPainter &painter, const RenderedItem &item)
+{
+    QRectF box = units(item.rect);
+    if (!item.stretch) {
+        QSizeF size = QSizeF(item.image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+        box = QRectF(box.topLeft(), size);
+    }
+    painter.drawImage(box, item.image);
+}
+
+QPageLayout pageLayout(const ReportDocument &document)
+{
+    const QSizeF size = document.page.size();
+    const bool landscape = size.width() > size.height();
+    const QPageSize pageSize(landscape ? size.transposed() : size, QPageSize::Millimeter,
+                             document.page.paperName, QPageSize::ExactMatch);
+    return QPageLayout(pageSize, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                       QPageLayout::Millimeter);
+}
+
+} // namespace
+
+void ReportPainter::paintPage(QPainter &painter, const RenderedPage &page, double dotsPerMm)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(dotsPerMm / u, dotsPerMm / u);
+    for (const auto &item : page.items) {
+        switch (item.kind) {
+        case RenderedItem::Kind::Text:
+            paintText(painter, item);
+            break;
+        case RenderedItem::Kind::Line:
+            painter.setPen(QPen(Qt::black, item.lineWidth * 25.4 / 72.0 * u));
+            painter.drawLine(units(item.rect).topLeft(), units(item.rect).bottomRight());
+            break;
+        case RenderedItem::Kind::Image:
+            paintImage(painter, item);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+bool ReportPainter::print(const ReportDocument &document, QPagedPaintDevice &device)
+{
+    device.setPageLayout(pageLayout(document));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const double dotsPerMm = device.logicalDpiX() / 25.4;
+    for (int i = 0; i < document.pages.size(); ++i) {
+        if (i > 0)
+            device.newPage();
+        paintPage(painter, document.pages[i], dotsPerMm);
+    }
+    return painter.end();
+}
+
+void ReportPainter::writePdf(const ReportDocument &document, const QString &path)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(1200);
+    writer.setCreator(QStringLiteral("KIVO"));
+    writer.setTitle(document.title);
+    if (!print(document, writer))
+        throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(QFileInfo(path).fileName()));
+}
+
+QImage ReportPainter::pageImage(const ReportDocument &document, int page, double dotsPerInch)
+{
+    const double dotsPerMm = dotsPerInch / 25.4;
+    QImage image(qRound(document.page.width * dotsPerMm), qRound(document.page.height * dotsPerMm),
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dotsPerMm * 1000));
+    image.setDotsPerMeterY(qRound(dotsPerMm * 1000));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintPage(painter, document.pages.at(page), dotsPerMm);
+    return image;
+}
+
+void ReportPainter::setupPrinter(const ReportDocument &document, QPrinter &printer)
+{
+    printer.setFullPage(true);
+    printer.setPageLayout(pageLayout(document));
+    printer.setDocName(document.title);
+}
+
+} // namespace kivo

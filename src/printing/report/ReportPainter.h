@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ReportDocument.h"
+
+#include <QImage>
+#include <QString>
+
+class QPainter;
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace kivo {
+
+// Draws rendered pages on any device: printers, PDF files, images.
+class ReportPainter {
+public:
+    // Draws one page with the painter's origin at the page's top-left corner;
+    // `dotsPerMm` is the device resolution.
+    static void paintPage(QPainter &painter, const RenderedPage &page, double dotsPerMm);
+
+    // Sets the device's page to the report's paper (no margins: positions already include
+    // them) and draws every page. Returns false when the device cannot be painted on.
+    static bool print(const ReportDocument &document, QPagedPaintDevice &device);
+
+    // Writes the document as a PDF file; throws Error when the file cannot be written.
+    static void writePdf(const ReportDocument &document, const QString &path);
+
+    // One page as a white image at the given resolution.
+    static QImage pageImage(const ReportDocument &document, int page, double dotsPerInch = 150);
+
+    // A printer set to the report's paper, with no margins.
+    static void setupPrinter(const ReportDocument &document, QPrinter &printer);
+};
+
+} // namespace kivo

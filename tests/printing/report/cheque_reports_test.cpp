@@ -1,0 +1,232 @@
+#include "PdfText.h"
+#include "report/BuiltInReports.h"
+#include "report/ChequeDataFiles.h"
+#include "report/ChequeLayout.h"
+#include "report/Report.h"
+#include "report/ReportPainter.h"
+#include "Error.h"
+#include "firebird/Numeric.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kivo {
+namespace {
+
+QVariantMap sampleCheque()
+{
+    return {{"pVALOR", "(1.234,56)"},
+            {"pLINHA1", "HUM MIL DUZENTOS E TRINTA E QUATRO REAIS E"},
+            {"pLINHA2", "CINQUENTA E SEIS CENTAVOS"},
+            {"pFAVORECIDO", "FORNECEDORA TARVELO LTDA"},
+            {"pCIDADE", "ITAPEVA"},
+            {"pDIA", "15"},
+            {"pMES", "MARCO"},
+            {"pANO", "2024"},
+            {"pBANCO", "001"},
+            {"pDATA", QDate(2024, 3, 15)}};
+}
+
+ChequeLayout bankLayout()
+{
+    ChequeLayout layout;
+    layout.top = {4, 10, 23, 30, 30, 30, 30};
+    layout.left = {141, 35, 16, 90, 112, 129, 165};
+    layout.wordsLineSpacing = 5;
+    layout.pageHeight = 76;
+    layout.pageWidth = 190;
+    return layout;
+}
+
+// The cheque report rendered to PDF and read back.
+class ChequePdf : public ::testing::Test {
+protected:
+    QList<test::PdfWord> print(Report &report, const QList<QVariantMap> &rows)
+    {
+        report.data().set(BuiltInReports::chequePipeline, rows);
+        pdf = dir.filePath(report.objectName() + QStringLiteral(".pdf"));
+        ReportPainter::writePdf(report.render(QDateTime(QDate(2024, 3, 15), QTime(10, 0))), pdf);
+        return test::readPdfWords(pdf);
+    }
+    QList<test::PdfWord> printRelPrint(const ChequeLayout &layout, int advance)
+    {
+        Report report(QStringLiteral("rel_print"));
+        report.beforePrint = [&](ReportTemplate &design) { placeChequeElements(design, layout, advance); };
+        return print(report, {sampleCheque()});
+    }
+
+    QTemporaryDir dir;
+    QString pdf;
+};
+
+struct Expected {
+    const char *firstWord;
+    int pair;      // 1..7 of LAYOUT_CHEQUE
+    bool leftOfPayee; // the second line of the words starts at LEFT3
+    double extraTop;
+};
+const Expected fields[] = {
+    {"(1.234,56)", 1, false, 0}, {"HUM", 2, false, 0},   {"CINQUENTA", 2, true, 5}, {"FORNECEDORA", 3, false, 0},
+    {"15", 5, false, 0},         {"MARCO", 6, false, 0}, {"2024", 7, false, 0},
+};
+
+TEST_F(ChequePdf, RelPrintPutsEachFieldAtTheBanksPosition)
+{
+    for (int advance : {0, 3}) {
+        SCOPED_TRACE(advance);
+        const ChequeLayout layout = bankLayout();
+        const auto words = printRelPrint(layout, advance);
+        for (const auto &f : fields) {
+            SCOPED_TRACE(f.firstWord);
+            const test::PdfWord *word = test::findWord(words, QString::fromLatin1(f.firstWord));
+            ASSERT_NE(word, nullptr);
+            const int i = f.pair - 1;
+            EXPECT_NEAR(word->box.left(), f.leftOfPayee ? layout.left[2] : layout.left[i], 0.5);
+            EXPECT_NEAR(word->box.top(), advance + layout.top[i] + f.extraTop, 0.5);
+        }
+        // The city is right-aligned in its box, which starts at LEFT4.
+        const test::PdfWord *city = test::findWord(words, QStringLiteral("ITAPEVA"));
+        ASSERT_NE(city, nullptr);
+        const double cityRight = layout.left[3] + Report(QStringLiteral("rel_print")).design().element("ppCidade")->width;
+        EXPECT_NEAR(city->box.right(), cityRight, 0.5);
+        EXPECT_NEAR(city->box.top(), advance + layout.top[3], 0.5);
+        const test::PdfInfo info = test::readPdfInfo(pdf);
+        EXPECT_NEAR(info.pageSize.width(), 190, 0.18);
+        EXPECT_NEAR(info.pageSize.height(), 76, 0.18);
+    }
+}
+
+TEST_F(ChequePdf, WithoutLineSpacingBothWordLinesShareOneBaseline)
+{
+    ChequeLayout layout = bankLayout();
+    layout.wordsLineSpacing = 0;
+    const auto words = printRelPrint(layout, 0);
+    const test::PdfWord *first = test::findWord(words, QStringLiteral("HUM"));
+    const test::PdfWord *second = test::findWord(words, QStringLiteral("CINQUENTA"));
+    ASSERT_TRUE(first && second);
+    EXPECT_NEAR(first->box.bottom(), second->box.bottom(), 0.01);
+    EXPECT_NEAR(second->box.left(), layout.left[2], 0.5);
+}
+
+TEST_F(ChequePdf, BankWithoutLayoutPrintsEverythingAtTheCorner)
+{
+    ChequeLayout none;
+    none.wordsLineSpacing = 0;
+    const auto words = printRelPrint(none, 3);
+    for (const char *w : {"(1.234,56)", "HUM", "FORNECEDORA", "15", "MARCO", "2024"}) {
+        const test::PdfWord *word = test::findWord(words, QString::fromLatin1(w));
+        ASSERT_NE(word, nullptr) << w;
+        EXPECT_NEAR(word->box.left(), 0, 0.5) << w;
+        EXPECT_NEAR(word->box.top(), 3, 0.5) << w;
+    }
+}
+
+TEST_F(ChequePdf, GroupedRunPrintsOnePagePerCheque)
+{
+    Report report(QStringLiteral("rel_print"));
+    QList<QVariantMap> rows;
+    for (int i = 0; i < 4; ++i) {
+        QVariantMap row = sampleCheque();
+        row["pFAVORECIDO"] = QStringLiteral("CREDOR%1").arg(i);
+        rows << row;
+    }
+    const auto words = print(report, rows);
+    EXPECT_EQ(test::readPdfInfo(pdf).pages, 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(test::findWord(words, QStringLiteral("CREDOR%1").arg(i), i), nullptr) << i;
+}
+
+TEST_F(ChequePdf, AvulsoTextRunsUpTheLongSide)
+{
+    Report report(QStringLiteral("RelatorioAvulso"));
+    const auto words = print(report, {sampleCheque(), sampleCheque()});
+    const test::PdfInfo info = test::readPdfInfo(pdf);
+    EXPECT_EQ(info.pages, 1);
+    EXPECT_NEAR(info.pageSize.width(), 76, 0.18);
+    EXPECT_NEAR(info.pageSize.height(), 176, 0.18);
+    const test::PdfWord *payee = test::findWord(words, QStringLiteral("FORNECEDORA"));
+    ASSERT_NE(payee, nullptr);
+    EXPECT_GT(payee->box.height(), payee->box.width() * 3);
+    // The payee's box: left 26.194, bottom 75.406 + 89.959; its first word starts there.
+    EXPECT_NEAR(payee->box.left(), 26.194, 0.5);
+    EXPECT_NEAR(payee->box.bottom(), 75.406 + 89.959, 0.5);
+    // The value is right-aligned: it ends at the top of its box.
+    const test::PdfWord *value = test::findWord(words, QStringLiteral("(1.234,56)"));
+    ASSERT_NE(value, nullptr);
+    EXPECT_NEAR(value->box.top(), 2.646, 0.5);
+}
+
+TEST(ChequeReports, AmountLinesLieOpaqueOverTheirFill)
+{
+    for (const char *name : {"rel_print", "RelatorioAvulso"}) {
+        SCOPED_TRACE(name);
+        Report report(QString::fromLatin1(name));
+        report.data().set(BuiltInReports::chequePipeline, {sampleCheque()});
+        const ReportDocument document = report.render({});
+        const RenderedPage &page = document.pages.at(0);
+        for (const auto &[line, fill] : {std::pair{"ppExtenso", "ppExtensofundo"}, std::pair{"ppExtenso1", "ppExtenso1fundo"}}) {
+            int lineIndex = -1, fillIndex = -1;
+            for (int i = 0; i < page.items.size(); ++i) {
+                if (page.items[i].name == QLatin1String(line))
+                    lineIndex = i;
+                if (page.items[i].name == QLatin1String(fill))
+                    fillIndex = i;
+            }
+            ASSERT_GE(fillIndex, 0);
+            ASSERT_GT(lineIndex, fillIndex); // drawn after, so on top
+            EXPECT_TRUE(page.items[lineIndex].opaque);
+            EXPECT_FALSE(page.items[fillIndex].opaque);
+            EXPECT_TRUE(page.items[fillIndex].text.startsWith(QStringLiteral("## ## ")));
+            // Sized to its text, so the fill shows after it.
+            EXPECT_LT(qMax(page.items[lineIndex].rect.width(), page.items[lineIndex].rect.height()),
+                      qMax(page.items[fillIndex].rect.width(), page.items[fillIndex].rect.height()));
+        }
+    }
+}
+
+TEST(ChequeDataFiles, WrittenRowsReadBackForTheReports)
+{
+    QTemporaryDir dir;
+    QVariantMap first = sampleCheque();
+    first["pHISTORICO"] = QStringLiteral("PAGAMENTO DE <NOTA> & SERVIÇOS\r\nSEGUNDA LINHA");
+    first["pBANCO"] = QStringLiteral("0012345678"); // longer than its 6 characters
+    QVariantMap second = sampleCheque();
+    second["pFAVORECIDO"] = QStringLiteral("OUTRO");
+    second.remove("pDATA");
+    const QString path = ChequeDataFiles::writeChequeFile(dir.path(), {first, second});
+    EXPECT_TRUE(path.endsWith(QStringLiteral("/IMPCHEQUE.XML")));
+    const DataPipeline read = ChequeDataFiles::readChequeFile(dir.path());
+    EXPECT_EQ(read.name, BuiltInReports::chequePipeline);
+    ASSERT_EQ(read.rows.size(), 2);
+    EXPECT_EQ(read.rows[0]["pHISTORICO"].toString(), first["pHISTORICO"].toString());
+    EXPECT_EQ(read.rows[0]["pBANCO"].toString(), QStringLiteral("001234"));
+    EXPECT_EQ(read.rows[0]["pDATA"].toDate(), QDate(2024, 3, 15));
+    EXPECT_EQ(read.rows[1]["pFAVORECIDO"].toString(), QStringLiteral("OUTRO"));
+    EXPECT_TRUE(read.rows[1]["pDATA"].isNull());
+
+    QVariantMap copy{{"VALOR", 1234.56789}, {"CHEQUE", "000123"}, {"DATA", QDate(2024, 3, 15)}};
+    ChequeDataFiles::writeCopyFile(dir.path(), copy);
+    const DataPipeline copyRead = ChequeDataFiles::readCopyFile(dir.path());
+    ASSERT_EQ(copyRead.rows.size(), 1);
+    EXPECT_EQ(copyRead.rows[0]["VALOR"].value<Numeric>(), (Numeric{12345679, -4}));
+}
+
+TEST(ChequeDataFiles, FileThatIsNotOursIsRefused)
+{
+    QTemporaryDir dir;
+    for (const QByteArray &content : {QByteArray("\x96\x19\xe0\xbd\x01\x00binary packet"), QByteArray("<DATAPACKET Version=\"2.0\"/>")}) {
+        QFile file(dir.filePath(ChequeDataFiles::chequeFileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        try {
+            ChequeDataFiles::readChequeFile(dir.path());
+            ADD_FAILURE() << "accepted";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("O arquivo \"IMPCHEQUE.XML\" não contém dados de impressão válidos."));
+        }
+    }
+}
+
+} // namespace
+} // namespace kivo
