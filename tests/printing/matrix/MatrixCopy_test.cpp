@@ -2,6 +2,7 @@
 #include "Error.h"
 #include "matrix/MatrixCopy.h"
 #include "matrix/MatrixJob.h"
+#include "MatrixTestHelpers.h"
 #include "RecordingMatrixSink.h"
 #include "ScriptedPrompt.h"
 #include "options/PrinterOptions.h"
@@ -13,26 +14,9 @@
 namespace kivo {
 namespace {
 
-ChequeData sampleCheque()
-{
-    ChequeData data;
-    data.sourceKind = SourceKind::PaymentOrder;
-    data.bankCode = QStringLiteral("001");
-    data.agency = QStringLiteral("0123-4");
-    data.account = QStringLiteral("1234-5");
-    data.chequeNumber = QStringLiteral("850001");
-    data.amountText = QStringLiteral("1.234,56");
-    data.payee = QStringLiteral("Fornecedora São João Ltda");
-    data.city = QStringLiteral("SÃO JOSÉ DOS CAMPOS");
-    data.dateText = QStringLiteral("05/03/2024");
-    data.history = QStringLiteral("PAGAMENTO DA NOTA 123\r\n\tsegunda linha\r\nterceira");
-    return data;
-}
+using test::sampleCheque;
 
-QString at(int column, const QString &text)
-{
-    return QString(column - 1, u' ') + text;
-}
+using test::at;
 
 class MatrixCopyTest : public ::testing::Test {
 protected:
@@ -57,8 +41,8 @@ TEST_F(MatrixCopyTest, CopyPlacesEveryTextAtTwentyCharactersPerInch)
         at(50, QStringLiteral("Valor:R$ 1.234,56")),
         QString(),
         QStringLiteral("(um mil, duzentos e trinta e quatro reais e cinquenta e seis centavos)"),
-        QStringLiteral("Favorecido: Fornecedora Sao Joao Ltda"),
-        QStringLiteral("SAO JOSE DOS CA - 05 de marco de 2024"),
+        QStringLiteral("Favorecido: Jose da Conceicao"),
+        QStringLiteral("SAO PAULO - 05 de marco de 2024"),
         QString(),
         QStringLiteral("PAGAMENTO DA NOTA 123"),
         QStringLiteral(" segunda linha"),
@@ -96,6 +80,8 @@ TEST_F(MatrixCopyTest, CopyFieldRules)
          QStringLiteral("Valor:R$ 1.234.567.890")},
         {"payee cut to 61", [](ChequeData &d) { d.payee = QString(70, u'Ç'); }, 5, 1,
          QStringLiteral("Favorecido: ") + QString(61, u'C')},
+        {"city cut to 15", [](ChequeData &d) { d.city = QStringLiteral("SÃO JOSÉ DOS CAMPOS"); }, 6, 1,
+         QStringLiteral("SAO JOSE DOS CA - 05 de marco de 2024")},
         {"words cut to 77", [](ChequeData &d) { d.amountText = QStringLiteral("777.777,77"); }, 4, 1,
          QStringLiteral("(setecentos e setenta e sete mil, setecentos e setenta e sete reais e setenta")},
     };

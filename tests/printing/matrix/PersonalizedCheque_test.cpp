@@ -3,6 +3,7 @@
 #include "matrix/MatrixJob.h"
 #include "matrix/PersonalizedCheque.h"
 #include "matrix/PersonalizedLayoutLoader.h"
+#include "MatrixTestHelpers.h"
 #include "RecordingMatrixSink.h"
 #include "ScriptedPrompt.h"
 #include "TestDatabase.h"
@@ -18,41 +19,9 @@
 namespace kivo {
 namespace {
 
-ChequeData sampleCheque()
-{
-    ChequeData data;
-    data.bankCode = QStringLiteral("001");
-    data.amountText = QStringLiteral("1.234,56");
-    data.payee = QStringLiteral("José da Conceição");
-    data.city = QStringLiteral("SÃO PAULO");
-    data.dateText = QStringLiteral("05/03/2024");
-    return data;
-}
+using test::sampleCheque;
 
-// The places of the test fixture's layout of bank 001.
-PersonalizedLayout sampleLayout()
-{
-    PersonalizedLayout row;
-    row.BANCO = QStringLiteral("001");
-    row.QTDL = 20;
-    row.QTDC = 80;
-    row.LPP = QStringLiteral("Seis");
-    row.VLA = 2, row.VLB = 60;
-    row.VL1A = 4, row.VL1B = 12;
-    row.VL2A = 5, row.VL2B = 2;
-    row.FAVORA = 7, row.FAVORB = 4;
-    row.CIDADEA = 9, row.CIDADEB = 30;
-    row.DIAA = 9, row.DIAB = 45;
-    row.MESA = 9, row.MESB = 50;
-    row.ANOA = 9, row.ANOB = 68;
-    row.DATAA = 1, row.DATAB = 1;
-    return row;
-}
-
-QString at(int column, const QString &text)
-{
-    return QString(column - 1, u' ') + text;
-}
+using test::at;
 
 class PersonalizedChequeTest : public ::testing::Test {
 protected:
@@ -103,7 +72,7 @@ TEST_F(PersonalizedChequeTest, SecondAndThirdLinesOfTheWordsShareTheSecondPlace)
 {
     ChequeData data = sampleCheque();
     data.amountText = QStringLiteral("999.999.999.999,99");
-    PersonalizedLayout wide = sampleLayout();
+    PersonalizedLayout wide = test::fixtureLayout();
     wide.QTDC = 136;
     ASSERT_EQ(print(data, wide), PersonalizedOutcome::Printed);
     const MatrixPage &page = sink.delivered[0].page;
@@ -117,7 +86,7 @@ TEST_F(PersonalizedChequeTest, LinesPerInchComeFromLpp)
 {
     const std::pair<const char *, int> cases[] = {{"Seis", 6}, {"Oito", 8}, {"", 8}, {"seis", 8}, {"6", 8}};
     for (const auto &[lpp, linesPerInch] : cases) {
-        PersonalizedLayout layout = sampleLayout();
+        PersonalizedLayout layout = test::fixtureLayout();
         layout.LPP = QString::fromUtf8(lpp);
         sink.delivered.clear();
         print(sampleCheque(), layout);
@@ -128,7 +97,7 @@ TEST_F(PersonalizedChequeTest, LinesPerInchComeFromLpp)
 
 TEST_F(PersonalizedChequeTest, PositionZeroIsRefusedWhileTheOtherFieldsPrint)
 {
-    PersonalizedLayout layout = sampleLayout();
+    PersonalizedLayout layout = test::fixtureLayout();
     layout.VLA = 0;
     layout.FAVORB = -3;
     ASSERT_EQ(print(sampleCheque(), layout), PersonalizedOutcome::Printed);
@@ -145,7 +114,7 @@ TEST_F(PersonalizedChequeTest, MissingBankOrLayoutStopsWithItsMessage)
 {
     ChequeData data = sampleCheque();
     data.bankCode.clear();
-    EXPECT_EQ(print(data, sampleLayout()), PersonalizedOutcome::MissingBank);
+    EXPECT_EQ(print(data, test::fixtureLayout()), PersonalizedOutcome::MissingBank);
     EXPECT_TRUE(banksAsked.isEmpty());
 
     data.bankCode = QStringLiteral("237");
@@ -167,7 +136,7 @@ TEST_F(PersonalizedChequeTest, BadAmountStopsBeforeAnyJobOpens)
     for (const char *amount : {"", "12,3a", "1.2.3,,4"}) {
         ChequeData data = sampleCheque();
         data.amountText = QString::fromUtf8(amount);
-        EXPECT_THROW(print(data, sampleLayout()), ConversionError) << amount;
+        EXPECT_THROW(print(data, test::fixtureLayout()), ConversionError) << amount;
         EXPECT_FALSE(MatrixJob::anyOpen());
     }
     EXPECT_TRUE(sink.delivered.isEmpty());
@@ -177,7 +146,7 @@ TEST_F(PersonalizedChequeTest, BlankDatePartsAreLeftOut)
 {
     ChequeData data = sampleCheque();
     data.dateText = QStringLiteral("  /  /    ");
-    print(data, sampleLayout());
+    print(data, test::fixtureLayout());
     EXPECT_EQ(sink.delivered[0].page.lineText(9), at(30, QStringLiteral("SAO PAULO")));
 }
 

@@ -1,5 +1,6 @@
 #include "FixedClock.h"
 #include "matrix/PersonalizedLayoutPrints.h"
+#include "MatrixTestHelpers.h"
 #include "RecordingMatrixSink.h"
 #include "ScriptedPrompt.h"
 
@@ -10,26 +11,14 @@
 namespace kivo {
 namespace {
 
-QString at(int column, const QString &text)
-{
-    return QString(column - 1, u' ') + text;
-}
+using test::at;
 
 TEST(PersonalizedTestCheque, SampleAmountAndTodayAtTheLayoutsPlaces)
 {
-    PersonalizedLayout layout;
-    layout.QTDL = 12;
-    layout.QTDC = 70;
+    PersonalizedLayout layout = test::fixtureLayout();
     layout.LPP = QStringLiteral("Oito");
-    layout.VLA = 1, layout.VLB = 50;
-    layout.VL1A = 3, layout.VL1B = 10;
-    layout.VL2A = 4, layout.VL2B = 10;
-    layout.FAVORA = 6, layout.FAVORB = 5;
-    layout.CIDADEA = 8, layout.CIDADEB = 20;
-    layout.DIAA = 8, layout.DIAB = 30;
-    layout.MESA = 8, layout.MESB = 35;
-    layout.ANOA = 8, layout.ANOB = 50;
-    layout.DATAA = 10, layout.DATAB = 2;
+    layout.QTDL = 12;
+    layout.QTDC = 70; // the year runs past the last column
 
     test::FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
     test::ScriptedPrompt prompt;
@@ -38,20 +27,18 @@ TEST(PersonalizedTestCheque, SampleAmountAndTodayAtTheLayoutsPlaces)
     ASSERT_EQ(sink.delivered.size(), 1);
     const MatrixPage &page = sink.delivered[0].page;
     EXPECT_EQ(page.format(), (MatrixPageFormat{8, 12, 70, MatrixPitch::Cpi10}));
-    const QStringList expected{
-        at(50, QStringLiteral(" #1.000,00#")),
+    QStringList expected{
+        QStringLiteral("05/03/2024"),
+        at(60, QStringLiteral(" #1.000,00#")),
         QString(),
-        at(10, QStringLiteral("UM MIL REAIS")),
-        QString(),
-        QString(),
-        at(5, QStringLiteral("NOME DO FAVORECIDO")),
-        QString(),
-        at(20, QStringLiteral("CIDADE    05   marco          2024")),
-        QString(),
-        at(2, QStringLiteral("05/03/2024")),
+        at(12, QStringLiteral("UM MIL REAIS")),
         QString(),
         QString(),
+        at(4, QStringLiteral("NOME DO FAVORECIDO")),
+        QString(),
+        at(30, QStringLiteral("CIDADE         05   marco             202")),
     };
+    expected += QStringList(3, QString());
     EXPECT_EQ(page.lines(), expected);
     EXPECT_TRUE(sink.delivered[0].delivery.preview);
     EXPECT_EQ(sink.delivered[0].delivery.caption, QStringLiteral("Visualizar Impressão"));
