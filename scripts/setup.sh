@@ -8,7 +8,7 @@ packages=(
   firebird-dev firebird3.0-server-core firebird3.0-utils
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation poppler-utils
-  xvfb xauth
+  xvfb xauth imagemagick
 )
 
 missing=()

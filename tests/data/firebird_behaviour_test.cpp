@@ -2,7 +2,6 @@
 
 #include "DatabaseError.h"
 
-#include <QElapsedTimer>
 #include <atomic>
 #include <future>
 #include <thread>
@@ -131,11 +130,14 @@ TEST_F(FirebirdBehaviour, WriterWaitsForTheRowLock)
     fb::Transaction first = db->begin();
     fb::execute(first, QStringLiteral("UPDATE CONTA SET NOME = 'Primeiro' WHERE ID = 1"));
 
+    std::atomic<bool> started = false;
     std::atomic<bool> finished = false;
     auto second = std::async(std::launch::async, [&] {
         fb::Transaction t = other.begin();
+        fb::Statement update(t, QStringLiteral("UPDATE CONTA SET NOME = 'Segundo' WHERE ID = 1"));
+        started = true;
         try {
-            fb::execute(t, QStringLiteral("UPDATE CONTA SET NOME = 'Segundo' WHERE ID = 1"));
+            update.execute();
             finished = true;
             return QList<qint64>();
         } catch (const DatabaseError &e) {
@@ -143,6 +145,8 @@ TEST_F(FirebirdBehaviour, WriterWaitsForTheRowLock)
             return e.errorCodes();
         }
     });
+    while (!started)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_FALSE(finished) << "the second writer did not wait for the lock";
     first.commit();

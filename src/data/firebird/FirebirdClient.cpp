@@ -6,7 +6,6 @@
 
 #include <QMutex>
 #include <map>
-#include <memory>
 
 namespace kivo::fb {
 
@@ -16,14 +15,14 @@ using MasterEntry = Firebird::IMaster *(*)();
 
 FirebirdClient &FirebirdClient::load(const QString &libraryFile)
 {
-    // Clients live for the whole run: Firebird keeps threads and plugins of its own that
-    // must not see their library unloaded.
+    // Clients live until the process ends and are never destroyed: the library shuts its
+    // engine down in its own exit handlers, after which no interface may be touched.
     static QMutex mutex;
-    static std::map<QString, std::unique_ptr<FirebirdClient>> clients;
+    static auto *clients = new std::map<QString, FirebirdClient *>;
     QMutexLocker lock(&mutex);
-    auto &slot = clients[libraryFile];
+    FirebirdClient *&slot = (*clients)[libraryFile];
     if (!slot)
-        slot.reset(new FirebirdClient(libraryFile));
+        slot = new FirebirdClient(libraryFile);
     return *slot;
 }
 
@@ -53,12 +52,6 @@ FirebirdClient::FirebirdClient(const QString &libraryFile)
     m_util = m_master->getUtilInterface();
     m_provider = m_master->getDispatcher();
     m_sqlCode = reinterpret_cast<int (*)(const std::intptr_t *)>(m_library.resolve("isc_sqlcode"));
-}
-
-FirebirdClient::~FirebirdClient()
-{
-    if (m_provider)
-        m_provider->release();
 }
 
 int FirebirdClient::sqlCode(const std::intptr_t *statusVector) const

@@ -34,8 +34,6 @@ public:
 
     FirebirdClient(const FirebirdClient &) = delete;
     FirebirdClient &operator=(const FirebirdClient &) = delete;
-    ~FirebirdClient();
-
 private:
     explicit FirebirdClient(const QString &libraryFile);
 
