@@ -7,6 +7,7 @@ class Clock;
 class Environment;
 class Devices;
 class ReportSink;
+class MatrixSink;
 
 // The seams handed to every window: built once by the program entry with the real
 // forms, and by tests with scripted ones. The context does not own them.
@@ -16,6 +17,7 @@ struct AppContext {
     Environment *environment = nullptr;
     Devices *devices = nullptr;
     ReportSink *reportSink = nullptr;
+    MatrixSink *matrixSink = nullptr;
 };
 
 } // namespace kivo
