@@ -1,0 +1,90 @@
+#include "SampleCheque.h"
+
+#include "Error.h"
+#include "protocols/ChequeFaceFields.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace kivo;
+
+namespace {
+
+struct FaceCase {
+    const char *kind;
+    std::function<ChequeFaceFields(const ChequeData &)> fields;
+    const char *bank;
+    const char *value;
+    const char *payee;
+    const char *city;
+    const char *date;
+};
+
+TEST(ChequeFaceFields, EachKindSendsItsOwnForms)
+{
+    const FaceCase cases[] = {
+        {"SHALTER", shalterFields, "001", "1.234,56", "JOSE DA CONCEICAO", "SAO JOSE", "05012025"},
+        {"Bematech DD/MM/YYYY", [](const ChequeData &d) { return bematechFields(d, BematechDateFormat::FourDigitYear); },
+         "001", "1.234,56", "JOSE DA CONCEICAO", "SAO JOSE", "05012025"},
+        {"Bematech DD/MM/YY", [](const ChequeData &d) { return bematechFields(d, BematechDateFormat::TwoDigitYear); },
+         "001", "1.234,56", "JOSE DA CONCEICAO", "SAO JOSE", "050125"},
+        {"ELGIN", elginFields, "001", "000000123456", "JOSE DA CONCEICAO", "SAO JOSE", "050125"},
+        {"Sotomaq", sotomaqFields, "BANCO DO BRASIL", "1234,56", "JOSE DA CONCEICAO", "SAO JOSE", "05/01/25"},
+        {"Chronos", chronosFields, "001", "1234,56", "JOSE DA CONCEICAO", "SAO JOSE", "05/01/25"},
+        {"Menno", mennoFields, "001", "1234,56", "JOSE DA CONCEICAO", "SAO JOSE", "05/01/2025"},
+    };
+    const ChequeData data = test::sampleCheque();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        const ChequeFaceFields f = c.fields(data);
+        EXPECT_EQ(f.bank, QString::fromUtf8(c.bank));
+        EXPECT_EQ(f.value, QString::fromUtf8(c.value));
+        EXPECT_EQ(f.payee, QString::fromUtf8(c.payee));
+        EXPECT_EQ(f.city, QString::fromUtf8(c.city));
+        EXPECT_EQ(f.date, QString::fromUtf8(c.date));
+    }
+}
+
+TEST(ChequeFaceFields, SotomaqSendsAnUnderscoreForAnEmptyPayee)
+{
+    ChequeData data = test::sampleCheque();
+    data.payee.clear();
+    EXPECT_EQ(sotomaqFields(data).payee, QStringLiteral("_"));
+    EXPECT_EQ(chronosFields(data).payee, QString());
+}
+
+TEST(ChequeFaceFields, ElginValuesAreTwelveDigitsOrKeptWhenLonger)
+{
+    ChequeData data = test::sampleCheque();
+    const std::pair<const char *, const char *> values[] = {
+        {"0,01", "000000000001"}, {"15,00", "000000001500"}, {"1.234.567.890.123,45", "123456789012345"}};
+    for (const auto &[typed, sent] : values) {
+        data.amountText = QString::fromUtf8(typed);
+        EXPECT_EQ(elginFields(data).value, QString::fromUtf8(sent)) << typed;
+    }
+}
+
+TEST(ChequeFaceFields, MennoCutsPayeeAt60AndCityAt50)
+{
+    ChequeData data = test::sampleCheque();
+    data.payee = QString(70, u'A');
+    data.city = QString(55, u'B');
+    const ChequeFaceFields f = mennoFields(data);
+    EXPECT_EQ(f.payee, QString(60, u'A'));
+    EXPECT_EQ(f.city, QString(50, u'B'));
+}
+
+TEST(ChequeFaceFields, InvalidInputRaisesConversionErrors)
+{
+    ChequeData badDate = test::sampleCheque();
+    badDate.dateText = QStringLiteral("  /  /    ");
+    EXPECT_THROW(elginFields(badDate), ConversionError);
+    ChequeData badAmount = test::sampleCheque();
+    badAmount.amountText = QStringLiteral("abc");
+    EXPECT_THROW(chronosFields(badAmount), ConversionError);
+    EXPECT_THROW(bankNumber(QStringLiteral("A01")), ConversionError);
+    EXPECT_EQ(bankNumber(QStringLiteral("001")), 1);
+}
+
+} // namespace
