@@ -37,7 +37,8 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   ./kivo-cheque ok & app=$!
   sleep 6
   import -window root "$1"
-  kill $app 2>/dev/null || true
+  # The embedded engine keeps the termination signal to itself: end the program for good.
+  kill -KILL $app 2>/dev/null || true
   wait $app 2>/dev/null || true
 ' _ "$shot"
 echo "Sem tela disponível: o programa rodou numa tela virtual; a imagem está em $shot"

@@ -493,11 +493,14 @@ void CachedTable::applyUpdate(fb::Transaction &transaction, const Row &row)
     QVariantList values, conditionValues;
     for (const QString &column : writableColumns()) {
         const int index = columnIndex(column);
-        if (sameValue(row.values[index], row.original[index]))
+        const bool changed = !sameValue(row.values[index], row.original[index]);
+        if (!changed && !m_writeAllColumns)
             continue;
         const QString field = fieldName(m_columns[std::size_t(index)]);
         sets << field + QLatin1String(" = ?");
         values << row.values[index];
+        if (!changed)
+            continue;
         // Changed-columns rule: the row must still hold what this station read.
         if (m_updateRule == UpdateRule::ChangedColumns && !m_keyColumns.contains(column, Qt::CaseInsensitive)) {
             if (row.original[index].isNull()) {

@@ -56,6 +56,9 @@ public:
     void setUpdateRule(UpdateRule rule) { m_updateRule = rule; }
     // Columns never written back (joined or computed ones).
     void setExcludedColumns(const QStringList &columns) { m_excluded = columns; }
+    // An edited row writes every writable column, not only the changed ones (values the
+    // SELECT defaulted, such as COALESCE(PAGEH, 69), are stored with the edit).
+    void setWriteAllColumns(bool on) { m_writeAllColumns = on; }
     // After a successful save the rows are read again (generated and defaulted values).
     void setRefreshAfterApply(bool on) { m_refreshAfterApply = on; }
     bool refreshAfterApply() const { return m_refreshAfterApply; }
@@ -147,6 +150,7 @@ private:
     QStringList m_excluded;
     UpdateRule m_updateRule = UpdateRule::KeyOnly;
     bool m_refreshAfterApply = false;
+    bool m_writeAllColumns = false;
 
     State m_state = State::Inactive;
     std::vector<fb::ColumnInfo> m_columns;

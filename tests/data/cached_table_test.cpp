@@ -170,6 +170,15 @@ TEST_F(CachedTableTest, ComputedColumnsAreWrittenBackAndJoinedOrExcludedOnesAreN
     EXPECT_EQ(scalar(QStringLiteral("SELECT NOME FROM LAYOUT_CHEQUE WHERE BANCO = '237'")).toString(),
               QStringLiteral("BANCO PLANALTO COM UM NOME MUI"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT SIGLA FROM BANCOS WHERE BANCO = '237'")).toString(), QStringLiteral("PLANALTO"));
+
+    // Writing every column stores what the SELECT defaulted along with an edit.
+    layout.setSql(QStringLiteral("SELECT BANCO, NOME, COALESCE(PAGEW, 176) AS PAGEW FROM LAYOUT_CHEQUE WHERE BANCO = ?"));
+    layout.setWriteAllColumns(true);
+    layout.open(*db);
+    layout.edit();
+    layout.setValue(QStringLiteral("NOME"), QStringLiteral("PLANALTO"));
+    EXPECT_EQ(save(layout), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PAGEW FROM LAYOUT_CHEQUE WHERE BANCO = '237'")).toDouble(), 176.0);
 }
 
 TEST_F(CachedTableTest, RefreshAfterApplyReadsValuesTheServerGave)

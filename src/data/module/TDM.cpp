@@ -83,6 +83,7 @@ void TDM::DataModuleCreate(UnhandledErrorHandler::Handler appException)
     define(cdsLayoutChq, LayoutSql, QStringLiteral("LAYOUT_CHEQUE"), {QStringLiteral("BANCO")});
     cdsLayoutChq.setParams({QStringLiteral("001")});
     cdsLayoutChq.setRefreshAfterApply(true);
+    cdsLayoutChq.setWriteAllColumns(true); // null measures read as their defaults are stored on save
     define(cdsBancos, QStringLiteral("SELECT * FROM BANCOS ORDER BY BANCO"), QStringLiteral("BANCOS"),
            {QStringLiteral("BANCO")}, CachedTable::UpdateRule::ChangedColumns);
     define(qrEntidade, QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = ?"));
