@@ -37,12 +37,6 @@ SerialDevicePort::SerialDevicePort(const QString &portName, const QString &devic
         fail();
 }
 
-SerialDevicePort::~SerialDevicePort()
-{
-    if (m_port.isOpen())
-        m_port.waitForBytesWritten(WriteTimeoutMs);
-}
-
 void SerialDevicePort::write(const QByteArray &bytes)
 {
     if (m_port.write(bytes) != bytes.size())

@@ -12,7 +12,6 @@ class SerialDevicePort final : public Port {
 public:
     // Throws InputOutputError with the system's message when the port cannot be opened.
     SerialDevicePort(const QString &portName, const QString &devicePath, const SerialSettings &settings);
-    ~SerialDevicePort() override;
     void write(const QByteArray &bytes) override;
 
 private:
