@@ -39,12 +39,20 @@ bool ChequeRegister::isRegistered(const QString &bankCode, const QString &agency
                                   const QString &account, const QString &chequeNumber)
 {
     fb::Transaction transaction = m_attachment.begin(fb::TransactionOptions::readOnlyCommitted());
-    const QVariant found = fb::queryValue(
-        transaction,
-        QStringLiteral("SELECT FIRST 1 NUMERO FROM CHEQUE_CONTROLE WHERE ") + sameChequeCondition,
-        sameChequeParams(bankCode, agency, account, chequeNumber));
+    const bool found = isRegistered(transaction, bankCode, agency, account, chequeNumber);
     transaction.commit();
-    return !found.isNull();
+    return found;
+}
+
+bool ChequeRegister::isRegistered(fb::Transaction &transaction, const QString &bankCode,
+                                  const QString &agency, const QString &account,
+                                  const QString &chequeNumber)
+{
+    return !fb::queryValue(
+                transaction,
+                QStringLiteral("SELECT FIRST 1 NUMERO FROM CHEQUE_CONTROLE WHERE ") + sameChequeCondition,
+                sameChequeParams(bankCode, agency, account, chequeNumber))
+                .isNull();
 }
 
 ChequeRegister::DuplicateCheck ChequeRegister::checkDuplicate(const ChequeData &data)
@@ -75,7 +83,9 @@ ChequeRegister::Outcome ChequeRegister::RecordPrintedCheque(const ChequeData &da
     if (!newCheque)
         return outcome;
     reportingFailures([&] {
-        if (!ChequeSettings::read(m_attachment).recordsCheques())
+        // One transaction reads the settings and saves the row: one commit per cheque.
+        std::optional<fb::Transaction> transaction = m_attachment.begin(m_saveOptions);
+        if (!ChequeSettings::read(*transaction).recordsCheques())
             return;
         const QDate today = m_clock.today();
         const ChequeTexts texts = composeCheque(data);
@@ -85,7 +95,7 @@ ChequeRegister::Outcome ChequeRegister::RecordPrintedCheque(const ChequeData &da
                                                        parcel.isEmpty() ? QStringLiteral("0") : parcel,
                                                        texts.amount.toDouble()};
         }
-        outcome.recorded = save(RegisterEntry::forCheque(data, texts, printer, today));
+        outcome.recorded = save(RegisterEntry::forCheque(data, texts, printer, today), transaction);
         if (outcome.recorded) {
             m_prompt.show(QStringLiteral("Ok"),
                           QStringLiteral("Cheque salvo na lista com sucesso! \r\nData do Registro: ")
@@ -103,8 +113,10 @@ int ChequeRegister::RecordPrintedCheque(const QList<RegisterEntry> &groupedRows)
         if (!ChequeSettings::read(m_attachment).recordsCheques())
             return;
         for (const RegisterEntry &entry : groupedRows) {
-            if (!isRegistered(entry.bankCode, entry.agency, entry.account, entry.chequeNumber)
-                && save(entry))
+            std::optional<fb::Transaction> transaction = m_attachment.begin(m_saveOptions);
+            if (!isRegistered(*transaction, entry.bankCode, entry.agency, entry.account,
+                              entry.chequeNumber)
+                && save(entry, transaction))
                 ++recorded;
         }
         m_prompt.show(QStringLiteral("Ok"), QStringLiteral("Cheques salvos na lista com sucesso!"),
@@ -113,12 +125,11 @@ int ChequeRegister::RecordPrintedCheque(const QList<RegisterEntry> &groupedRows)
     return recorded;
 }
 
-bool ChequeRegister::save(const RegisterEntry &entry)
+bool ChequeRegister::save(const RegisterEntry &entry, std::optional<fb::Transaction> &transaction)
 {
     m_table.close();
-    m_table.openEmpty(m_attachment);
+    m_table.open(*transaction);
     ChequeRegisterTable::append(m_table, entry);
-    std::optional<fb::Transaction> transaction;
     // Changes the database refuses are rolled back and left unrecorded, without a message.
     return saveCachedChanges(m_table, m_attachment, transaction, m_saveOptions) == 0;
 }

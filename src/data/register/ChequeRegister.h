@@ -61,7 +61,10 @@ public:
     static QString fullAccountOf(fb::Attachment &attachment, const QString &account);
 
 private:
-    bool save(const RegisterEntry &entry);
+    bool isRegistered(fb::Transaction &transaction, const QString &bankCode, const QString &agency,
+                      const QString &account, const QString &chequeNumber);
+    // Saves the entry in the active transaction, which ends committed or rolled back.
+    bool save(const RegisterEntry &entry, std::optional<fb::Transaction> &transaction);
     void reportingFailures(const std::function<void()> &recording);
 
     fb::Attachment &m_attachment;

@@ -17,9 +17,15 @@ ChequeSettings::CopyMode ChequeSettings::copyMode() const
 ChequeSettings ChequeSettings::read(fb::Attachment &attachment)
 {
     fb::Transaction transaction = attachment.begin(fb::TransactionOptions::readOnlyCommitted());
+    const ChequeSettings settings = read(transaction);
+    transaction.commit();
+    return settings;
+}
+
+ChequeSettings ChequeSettings::read(fb::Transaction &transaction)
+{
     const auto rows = fb::queryRows(transaction,
                                     QStringLiteral("SELECT CHEQUE_SALVA, CHEQUE_COPIA FROM CADCLI"));
-    transaction.commit();
     if (rows.empty())
         return {};
     return {rows.front().value(0).toString(), rows.front().value(1).toString()};

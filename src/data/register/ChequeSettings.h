@@ -6,7 +6,8 @@ namespace kivo {
 
 namespace fb {
 class Attachment;
-}
+class Transaction;
+} // namespace fb
 
 // The customer's switches for printed cheques (CADCLI), read anew for every cheque.
 struct ChequeSettings {
@@ -21,6 +22,7 @@ struct ChequeSettings {
     CopyMode copyMode() const;
 
     static ChequeSettings read(fb::Attachment &attachment);
+    static ChequeSettings read(fb::Transaction &transaction);
 };
 
 } // namespace kivo
