@@ -62,4 +62,19 @@ QString placeAndDate(const ChequeData &data, bool keepCityAccents)
            + RemoveAcentos(MesPorExtenso(date.month())) + QStringLiteral(" DE ") + data.dateText.mid(6, 4);
 }
 
+QString documentReference(const ChequeData &data, bool misspeltRevenue)
+{
+    switch (data.sourceKind) {
+    case SourceKind::Commitment:
+        return QStringLiteral("REFERENTE AO EMPENHO: ") + data.commitmentNumber + QStringLiteral("  SUB-EMPENHO: ")
+               + data.commitmentParcel;
+    case SourceKind::RevenueRefund:
+        return (misspeltRevenue ? QStringLiteral("REFERENTE A RECEITA DE RESTIRUIÇÃO: ")
+                                : QStringLiteral("REFERENTE A RECEITA DE RESTITUIÇÃO: "))
+               + data.revenueEntry;
+    default:
+        return QStringLiteral("REFERENTE A ORDEM DE PAGAMENTO: ") + data.paymentOrder;
+    }
+}
+
 } // namespace kivo

@@ -37,6 +37,11 @@ DeviceAmountLines deviceAmountLines(const QString &amountText, int width);
 // without accents unless keepCityAccents. Throws ConversionError for a date that is not valid.
 QString placeAndDate(const ChequeData &data, bool keepCityAccents = false);
 
+// "REFERENTE AO EMPENHO: ..." / "REFERENTE A RECEITA DE RESTITUIÇÃO: ..." / "REFERENTE A ORDEM
+// DE PAGAMENTO: ..." by the source document; misspeltRevenue gives the word the Bematech copy
+// has always printed ("RESTIRUIÇÃO").
+QString documentReference(const ChequeData &data, bool misspeltRevenue = false);
+
 // Day, month and year of the typed date. Throws ConversionError.
 QDate chequeDate(const ChequeData &data);
 

@@ -112,22 +112,7 @@ QStringList bematechCopyWorkList(const ChequeData &data)
 
 QString bematechReferenceLine(const ChequeData &data, bool forCopy)
 {
-    QString reference;
-    switch (data.sourceKind) {
-    case SourceKind::Commitment:
-        reference = QStringLiteral("REFERENTE AO EMPENHO: ") + data.commitmentNumber + QStringLiteral("  SUB-EMPENHO: ")
-                    + data.commitmentParcel;
-        break;
-    case SourceKind::RevenueRefund:
-        // The copy has always printed this word misspelt; the history spells it right.
-        reference = (forCopy ? QStringLiteral("REFERENTE A RECEITA DE RESTIRUIÇÃO: ")
-                             : QStringLiteral("REFERENTE A RECEITA DE RESTITUIÇÃO: "))
-                    + data.revenueEntry;
-        break;
-    default:
-        reference = QStringLiteral("REFERENTE A ORDEM DE PAGAMENTO: ") + data.paymentOrder;
-    }
-    return spaces(7) + reference;
+    return spaces(7) + documentReference(data, forCopy);
 }
 
 QStringList elginCopyLines(const ChequeData &data)

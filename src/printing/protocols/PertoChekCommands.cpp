@@ -110,19 +110,7 @@ QStringList pertoCopyPieces(const ChequeData &data, bool keysWithoutAccents)
     pieces << QStringLiteral("      ") + placeAndDate(data);
     for (int n = 1; n <= 8; ++n)
         pieces << deviceLine(historyLine(data, n));
-    QString reference;
-    switch (data.sourceKind) {
-    case SourceKind::Commitment:
-        reference = QStringLiteral("REFERENTE AO EMPENHO: ") + data.commitmentNumber + QStringLiteral("  SUB-EMPENHO: ")
-                    + data.commitmentParcel;
-        break;
-    case SourceKind::RevenueRefund:
-        reference = QStringLiteral("REFERENTE A RECEITA DE RESTITUIÇÃO: ") + data.revenueEntry;
-        break;
-    default:
-        reference = QStringLiteral("REFERENTE A ORDEM DE PAGAMENTO: ") + data.paymentOrder;
-    }
-    pieces << QStringLiteral("   ") + reference;
+    pieces << QStringLiteral("   ") + documentReference(data);
     return pieces;
 }
 
