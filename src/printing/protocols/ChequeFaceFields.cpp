@@ -21,6 +21,11 @@ QString PreencheZeros(const QString &text, int width)
 
 } // namespace
 
+char checkPrinterPortCode(int serialPortItem)
+{
+    return serialPortItem >= 0 && serialPortItem <= 2 ? char('0' + serialPortItem) : '5';
+}
+
 int bankNumber(const QString &bankCode)
 {
     bool ok = false;

@@ -27,6 +27,10 @@ ChequeFaceFields sotomaqFields(const ChequeData &data);
 ChequeFaceFields chronosFields(const ChequeData &data);
 ChequeFaceFields mennoFields(const ChequeData &data);
 
+// The code NSCheq_ChangePort takes for the serial port item 0..5: '0' COM1, '1' COM2,
+// '2' COM3, '5' any other.
+char checkPrinterPortCode(int serialPortItem);
+
 // The bank code as a whole number (SHALTER and Sotomaq). Throws ConversionError.
 int bankNumber(const QString &bankCode);
 

@@ -87,4 +87,11 @@ TEST(ChequeFaceFields, InvalidInputRaisesConversionErrors)
     EXPECT_EQ(bankNumber(QStringLiteral("001")), 1);
 }
 
+TEST(CheckPrinterPort, FirstThreePortsHaveTheirOwnCode)
+{
+    const std::pair<int, char> cases[] = {{0, '0'}, {1, '1'}, {2, '2'}, {3, '5'}, {4, '5'}, {5, '5'}, {-1, '5'}};
+    for (const auto &[item, code] : cases)
+        EXPECT_EQ(checkPrinterPortCode(item), code) << item;
+}
+
 } // namespace
