@@ -226,10 +226,13 @@ void TFRelatorio::btnIncluirClick()
     } catch (const std::exception &) {
         throw Error(QStringLiteral("Falha ao Restaurar Layout Laser"));
     }
-    const std::optional<QString> name = askNewName();
-    if (!name)
-        return;
-    m_table->appendTemplate(*name, layout, m_module.context().clock->now());
+    if (const std::optional<QString> name = askNewName())
+        storeNew(*name, layout);
+}
+
+void TFRelatorio::storeNew(const QString &name, const QByteArray &layout)
+{
+    m_table->appendTemplate(name, layout, m_module.context().clock->now());
     m_table->post();
     if (m_module.save(*m_table))
         Listar();
@@ -310,13 +313,8 @@ void TFRelatorio::mnCopiarClick()
     if (!locateSelected())
         return;
     const QByteArray layout = m_table->value(layoutColumn).toByteArray();
-    const std::optional<QString> name = askNewName();
-    if (!name)
-        return;
-    m_table->appendTemplate(*name, layout, m_module.context().clock->now());
-    m_table->post();
-    if (m_module.save(*m_table))
-        Listar();
+    if (const std::optional<QString> name = askNewName())
+        storeNew(*name, layout);
 }
 
 QString TFRelatorio::exportFileName(const QString &templateName)
@@ -361,25 +359,25 @@ void TFRelatorio::mnCarregarArquivoClick()
     if (!file.open(QIODevice::ReadOnly))
         throw ReportTemplateError(QStringLiteral("Não foi possível ler o modelo de relatório \"%1\".").arg(path));
     ReportComponent.setDesign(std::move(design));
-    m_table->appendTemplate(name->trimmed(), file.readAll(), m_module.context().clock->now());
-    m_table->post();
-    if (m_module.save(*m_table))
-        Listar();
+    storeNew(name->trimmed(), file.readAll());
+}
+
+bool TFRelatorio::saveDefault(const QString &name)
+{
+    for (m_table->first(); !m_table->atEnd(); m_table->next()) {
+        m_table->edit();
+        const bool isDefault = !name.isEmpty() && m_table->value(nomeColumn).toString() == name;
+        m_table->setValue(padraoColumn, isDefault ? QStringLiteral("S") : QStringLiteral("N"));
+        m_table->post();
+    }
+    return m_module.save(*m_table);
 }
 
 void TFRelatorio::btnPadraoClick()
 {
     if (m_table->isEmpty())
         return;
-    const QString selected = selectedName();
-    for (m_table->first(); !m_table->atEnd(); m_table->next()) {
-        m_table->edit();
-        m_table->setValue(padraoColumn, m_table->value(nomeColumn).toString() == selected && !selected.isEmpty()
-                                            ? QStringLiteral("S")
-                                            : QStringLiteral("N"));
-        m_table->post();
-    }
-    m_module.save(*m_table);
+    saveDefault(selectedName());
     Desabilita();
     Listar();
 }
@@ -392,12 +390,7 @@ void TFRelatorio::btnOriginalClick()
     if (prompt.ask({QStringLiteral("Atenção"), QStringLiteral("Tem certeza que deseja voltar o Layout Original ?"),
                     PromptIcon::Question, Yes | No, No}) != Yes)
         return;
-    for (m_table->first(); !m_table->atEnd(); m_table->next()) {
-        m_table->edit();
-        m_table->setValue(padraoColumn, QStringLiteral("N"));
-        m_table->post();
-    }
-    if (!m_module.save(*m_table))
+    if (!saveDefault(QString()))
         return;
     Desabilita();
     Listar();

@@ -66,6 +66,10 @@ private:
     bool locateSelected();
     bool refuseSupplied(const QString &text);
     std::optional<QString> askNewName();
+    // Appends a template of the pair, saves it and lists again.
+    void storeNew(const QString &name, const QByteArray &layout);
+    // Marks that template (none when empty) as the pair's only default and saves.
+    bool saveDefault(const QString &name);
     void renderPreview(QPrinter *printer);
     void setZoom(double factor);
 
