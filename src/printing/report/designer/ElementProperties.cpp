@@ -143,15 +143,13 @@ void ElementProperties::connectEdits()
     onFlag(ckQuebraLinha, [](ReportElement &e, bool on) { e.wordWrap = on; });
     onFlag(ckVisivel, [](ReportElement &e, bool on) { ElementVisibility::setVisible(e, on); });
     const auto onChoice = [this](QComboBox *box, const std::function<void(ReportElement &, const QString &)> &set) {
-        connect(box, &QComboBox::activated, this, [this, box, set] {
+        const auto commit = [this, box, set] {
             const QString value = box->currentText();
             edit(tr("Propriedade"), [&](ReportElement &e) { set(e, value); });
-        });
+        };
+        connect(box, &QComboBox::activated, this, commit);
         if (box->isEditable())
-            connect(box->lineEdit(), &QLineEdit::editingFinished, this, [this, box, set] {
-                const QString value = box->currentText();
-                edit(tr("Propriedade"), [&](ReportElement &e) { set(e, value); });
-            });
+            connect(box->lineEdit(), &QLineEdit::editingFinished, this, commit);
     };
     onChoice(cbPipeline, [](ReportElement &e, const QString &v) { e.pipeline = v; });
     onChoice(cbCampo, [](ReportElement &e, const QString &v) { e.field = v; });
