@@ -1,5 +1,7 @@
 #include "TdmRelatorios.h"
 
+#include "report/designer/ReportDesignerDialog.h"
+
 #include "ReportTemplateTable.h"
 #include "TFRelatorio.h"
 #include "context/AppContext.h"
@@ -36,6 +38,7 @@ ReportElement stampLabel(const QString &name, const QString &text, double top, d
 TdmRelatorios::TdmRelatorios(fb::Attachment &conexao, AppContext &context, Settings settings)
     : m_conexao(conexao), m_context(context), m_settings(std::move(settings))
 {
+    designer = ReportDesignerDialog::opener(m_context, m_settings.resolveInstallPath);
 }
 
 int TdmRelatorios::nroScript()

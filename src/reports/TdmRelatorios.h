@@ -44,8 +44,8 @@ public:
     // Opens the template manager for the report, modally.
     void EditReportTemplates(const QString &screenName, Report &report, QWidget *parent = nullptr);
 
-    // The visual designer: edits the report's design in place and returns true when it was
-    // closed normally. Empty until the designer is built into the program.
+    // The visual designer: edits the report's design in place and returns true when a
+    // changed design was saved.
     std::function<bool(Report &report, QWidget *parent)> designer;
 
     // Adds the stamp to every page footer, raising footers lower than 10 mm. A design

@@ -13,6 +13,12 @@ struct Case {
     const char *text;
 };
 
+// Names each case by its amount in the test list.
+void PrintTo(const Case &c, std::ostream *out)
+{
+    *out << c.amount;
+}
+
 class ExtensoExamples : public testing::TestWithParam<Case> {};
 
 TEST_P(ExtensoExamples, WritesTheAmountInWords)

@@ -40,7 +40,10 @@ class CachedTableRules : public CachedTableTest,
                          public ::testing::WithParamInterface<CachedTable::UpdateRule> {};
 
 INSTANTIATE_TEST_SUITE_P(BothRules, CachedTableRules,
-                         ::testing::Values(CachedTable::UpdateRule::KeyOnly, CachedTable::UpdateRule::ChangedColumns));
+                         ::testing::Values(CachedTable::UpdateRule::KeyOnly, CachedTable::UpdateRule::ChangedColumns),
+                         [](const auto &info) {
+                             return info.param == CachedTable::UpdateRule::KeyOnly ? "KeyOnly" : "ChangedColumns";
+                         });
 
 TEST_P(CachedTableRules, AppliesInsertsEditsAndDeletes)
 {

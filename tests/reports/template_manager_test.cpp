@@ -117,6 +117,8 @@ TEST_F(TemplateManager, SuppliedTemplatesCanOnlyBeCopied)
 
 TEST_F(TemplateManager, AlterarWithoutTheDesignerSaysSoAndChangesNothing)
 {
+    ASSERT_TRUE(module->designer); // the program's module comes with the visual designer
+    module->designer = {};
     open(QStringLiteral("Beta")).btnAlterarClick();
     ASSERT_EQ(prompt.shown().size(), 1);
     EXPECT_EQ(prompt.shown()[0].message.text,

@@ -1,5 +1,7 @@
 #include "TDM.h"
 
+#include "register/ChequeRegisterTable.h"
+
 #include "ProgramTermination.h"
 #include "context/Prompt.h"
 #include "firebird/Statement.h"
@@ -98,8 +100,7 @@ void TDM::DataModuleCreate(UnhandledErrorHandler::Handler appException)
            QStringLiteral("CHEQUE_PERSONALIZADO"), {QStringLiteral("BANCO")});
     cdsPERS.setExcludedColumns({QStringLiteral("NOME")});
     cdsPERS.setRefreshAfterApply(true);
-    define(cdsCHEQUE, QStringLiteral("SELECT * FROM CHEQUE_CONTROLE"), QStringLiteral("CHEQUE_CONTROLE"),
-           {QStringLiteral("NUMERO")});
+    ChequeRegisterTable::configure(cdsCHEQUE, [this] { return EntityCode.toInt(); });
     cdsCHEQUE.setRefreshAfterApply(true);
 }
 

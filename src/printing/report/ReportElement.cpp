@@ -100,6 +100,8 @@ QJsonObject ReportElement::toJson() const
         json["autoSize"] = autoSize;
         json["wordWrap"] = wordWrap;
     }
+    if (!visible)
+        json["visible"] = false;
     if (type == ElementType::Line) {
         json["lineWidth"] = lineWidth;
         json["linePosition"] = QLatin1String(linePositionNames[static_cast<int>(linePosition)]);
@@ -140,6 +142,7 @@ ReportElement ReportElement::fromJson(const QJsonObject &json)
     e.transparent = json["transparent"].toBool(true);
     e.autoSize = json["autoSize"].toBool();
     e.wordWrap = json["wordWrap"].toBool();
+    e.visible = json["visible"].toBool(true);
     e.lineWidth = json["lineWidth"].toDouble(e.lineWidth);
     e.linePosition = enumFromName(json["linePosition"].toString(), linePositionNames, LinePosition::Top);
     e.stretch = json["stretch"].toBool(true);

@@ -46,6 +46,7 @@ struct ReportElement {
     bool transparent = true;
     bool autoSize = false;
     bool wordWrap = false;
+    bool visible = true; // a hidden element stays in the design but does not print
 
     double lineWidth = 0.75; // points
     LinePosition linePosition = LinePosition::Top;

@@ -254,6 +254,8 @@ QRectF ReportRenderer::autoSized(const ReportElement &e, QRectF rect, const QStr
 
 void ReportRenderer::emitElement(const ReportElement &e, double bandTop, int row, RowRange sumRange)
 {
+    if (!e.visible)
+        return;
     RenderedItem item;
     item.name = e.name;
     item.rect = QRectF(m_template.page.margins.left + e.left, bandTop + e.top, e.width, e.height);

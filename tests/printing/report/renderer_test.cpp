@@ -124,6 +124,21 @@ TEST_F(GroupedReport, WithoutRowsPrintsTitleAndSummaryOnly)
     EXPECT_TRUE(texts(document, QStringLiteral("valor")).isEmpty());
 }
 
+TEST_F(GroupedReport, HiddenElementsStayInTheDesignButDoNotPrint)
+{
+    auto titleLabel = [](ReportTemplate &t) -> ReportElement & {
+        return std::find_if(t.bands.begin(), t.bands.end(), [](const ReportBand &b) { return b.type == BandType::Title; })
+            ->elements[0];
+    };
+    titleLabel(report).visible = false;
+    ReportTemplate reread = ReportTemplate::fromJson(report.toJson());
+    EXPECT_FALSE(titleLabel(reread).visible);
+    data.set(QStringLiteral("Pagamentos"), {payment("111", 100)});
+    const ReportDocument document = render();
+    EXPECT_TRUE(texts(document, QStringLiteral("titulo")).isEmpty());
+    EXPECT_EQ(texts(document, QStringLiteral("cabecalho")).size(), document.pages.size());
+}
+
 TEST(ReportRenderer, AutoSizedTextKeepsItsStartingEdge)
 {
     const double charWidth = ReportFonts::textWidth({QStringLiteral("Courier New"), 12}, QStringLiteral("X"));

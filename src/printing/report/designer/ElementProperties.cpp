@@ -3,7 +3,6 @@
 #include "DesignModel.h"
 #include "DesignSampleData.h"
 #include "DesignerControls.h"
-#include "ElementVisibility.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,7 +87,6 @@ void ElementProperties::build()
     cbFormato = C::choice("cbFormato", true, this);
     cbFormato->addItems({QString(), "#,0.00;-#,0.00", "dd/mm/yyyy", "dd/mm/yyyy hh:nn"});
     ckVisivel = C::flag("ckVisivel", QStringLiteral("Visível"), this);
-    ckVisivel->setEnabled(ElementVisibility::supported<ReportElement>);
 
     auto *form = new QFormLayout(this);
     form->addRow(QStringLiteral("Tipo"), lblTipo);
@@ -141,7 +139,7 @@ void ElementProperties::connectEdits()
     onFlag(ckTransparente, [](ReportElement &e, bool on) { e.transparent = on; });
     onFlag(ckAutoAjuste, [](ReportElement &e, bool on) { e.autoSize = on; });
     onFlag(ckQuebraLinha, [](ReportElement &e, bool on) { e.wordWrap = on; });
-    onFlag(ckVisivel, [](ReportElement &e, bool on) { ElementVisibility::setVisible(e, on); });
+    onFlag(ckVisivel, [](ReportElement &e, bool on) { e.visible = on; });
     const auto onChoice = [this](QComboBox *box, const std::function<void(ReportElement &, const QString &)> &set) {
         const auto commit = [this, box, set] {
             const QString value = box->currentText();
@@ -256,7 +254,7 @@ void ElementProperties::refresh()
     C::show(ckAutoAjuste, e.autoSize);
     C::show(ckQuebraLinha, e.wordWrap);
     C::show(cbFormato, e.displayFormat);
-    C::show(ckVisivel, ElementVisibility::visible(e));
+    C::show(ckVisivel, e.visible);
     enableFor(e);
 }
 
