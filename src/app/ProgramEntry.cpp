@@ -2,6 +2,7 @@
 
 #include "AppException.h"
 #include "StartWindow.h"
+#include "TerminationSignals.h"
 #include "context/AppContext.h"
 #include "module/ProgramTermination.h"
 #include "module/TDM.h"
@@ -42,6 +43,7 @@ int ProgramEntry::run()
 {
     if (const auto exitCode = start())
         return *exitCode;
+    TerminationSignals stopRequests;
     m_window->show();
     return QApplication::exec();
 }

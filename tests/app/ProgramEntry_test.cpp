@@ -1,5 +1,6 @@
 #include "ProgramEntry.h"
 #include "StartWindow.h"
+#include "TerminationSignals.h"
 
 #include "DatabaseError.h"
 #include "QStringPrinter.h"
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
 
 using namespace kivo;
@@ -104,3 +107,15 @@ TEST_F(ProgramEntryTest, ErrorsEscapingEventHandlersAreShownAndTheProgramGoesOn)
 }
 
 } // namespace
+
+TEST_F(ProgramEntryTest, AStopRequestFromTheSystemEndsTheMessageLoopOnceConnected)
+{
+    ASSERT_FALSE(entry.start().has_value()); // the database client is loaded and connected
+    TerminationSignals stopRequests;
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(10000);
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    EXPECT_EQ(QApplication::exec(), 0);
+}
