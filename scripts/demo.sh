@@ -37,7 +37,8 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   ./kivo-cheque ok & app=$!
   sleep 6
   import -window root "$1"
-  # The embedded engine keeps the termination signal to itself: end the program for good.
+  kill $app 2>/dev/null || true
+  for i in $(seq 1 20); do kill -0 $app 2>/dev/null || break; sleep 0.5; done
   kill -KILL $app 2>/dev/null || true
   wait $app 2>/dev/null || true
 ' _ "$shot"

@@ -3,59 +3,57 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_LINUX
 #include <csignal>
-#include <sys/socket.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 #endif
 
 namespace kivo {
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_LINUX
 namespace {
-// A signal handler may only write to a descriptor; the loop reads the other end.
-int signalPipe[2] = {-1, -1};
-
-void onSignal(int)
+sigset_t stopSignals()
 {
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&set, signal);
+    return set;
 }
-
-const int stopSignals[] = {SIGTERM, SIGINT, SIGHUP};
 } // namespace
 #endif
 
+void TerminationSignals::blockInEveryThread()
+{
+#ifdef Q_OS_LINUX
+    const sigset_t set = stopSignals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+#endif
+}
+
 TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
 {
-#ifdef Q_OS_UNIX
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+#ifdef Q_OS_LINUX
+    const sigset_t set = stopSignals();
+    m_descriptor = ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (m_descriptor < 0)
         return;
-    m_notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, [] {
-        char byte;
-        [[maybe_unused]] const auto read = ::read(signalPipe[1], &byte, 1);
+    auto *notifier = new QSocketNotifier(m_descriptor, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        signalfd_siginfo info;
+        while (::read(m_descriptor, &info, sizeof info) == sizeof info) {
+        }
         QCoreApplication::quit();
     });
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : stopSignals)
-        ::sigaction(signal, &action, nullptr);
 #endif
 }
 
 TerminationSignals::~TerminationSignals()
 {
-#ifdef Q_OS_UNIX
-    if (!m_notifier)
-        return;
-    for (int signal : stopSignals)
-        std::signal(signal, SIG_DFL);
-    ::close(signalPipe[0]);
-    ::close(signalPipe[1]);
-    signalPipe[0] = signalPipe[1] = -1;
+#ifdef Q_OS_LINUX
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
 #endif
 }
 

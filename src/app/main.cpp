@@ -1,5 +1,6 @@
 #include "KivoApplication.h"
 #include "ProgramEntry.h"
+#include "TerminationSignals.h"
 #include "QtPrompt.h"
 #include "context/AppContext.h"
 #include "context/Clock.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char **argv)
 {
+    kivo::TerminationSignals::blockInEveryThread();
     kivo::KivoApplication app(argc, argv);
     kivo::QtPrompt prompt;
     kivo::SystemClock clock;

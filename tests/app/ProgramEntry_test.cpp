@@ -110,6 +110,7 @@ TEST_F(ProgramEntryTest, ErrorsEscapingEventHandlersAreShownAndTheProgramGoesOn)
 
 TEST_F(ProgramEntryTest, AStopRequestFromTheSystemEndsTheMessageLoopOnceConnected)
 {
+    TerminationSignals::blockInEveryThread();
     ASSERT_FALSE(entry.start().has_value()); // the database client is loaded and connected
     TerminationSignals stopRequests;
     QTimer giveUp;
