@@ -145,6 +145,13 @@ TEST_F(CachedTableTest, MisuseRaisesTheFrameworkTexts)
     EXPECT_EQ(message([&] { banks.post(); }), QStringLiteral("Field 'BANCO' must have a value"));
     banks.cancel();
     EXPECT_EQ(banks.rowCount(), 2);
+    CachedTable keyless(QStringLiteral("semChave"));
+    keyless.setSql(banks.sql());
+    keyless.setUpdateTable(QStringLiteral("BANCOS"));
+    keyless.open(*db);
+    fb::Transaction transaction = db->begin();
+    EXPECT_EQ(message([&] { keyless.applyUpdates(transaction); }),
+              QStringLiteral("Unable to find record. No key specified"));
     EXPECT_FALSE(banks.hasPendingChanges());
 }
 

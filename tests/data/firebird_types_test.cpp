@@ -121,5 +121,31 @@ TEST_F(FirebirdFixture, ParametersThatCannotConvertAreRefused)
     } catch (const DatabaseError &e) {
         EXPECT_TRUE(e.hasCode(335544334)) << e.what(); // conversion error from string
     }
+    try {
+        fb::execute(t, QStringLiteral("INSERT INTO P (N) VALUES (CHAR_LENGTH(CAST(? AS VARCHAR(32765))))"),
+                    {QString(40000, u'x')});
+        FAIL() << "an over-long text was sent";
+    } catch (const Error &e) {
+        EXPECT_TRUE(e.message().contains(QLatin1String("40000 caracteres"))) << e.what();
+    }
     EXPECT_EQ(fb::queryValue(t, QStringLiteral("SELECT COUNT(*) FROM P")).toLongLong(), 0);
+}
+
+TEST(FirebirdClient, AMissingClientLibraryIsAClearError)
+{
+    fb::ConnectionParams params;
+    params.libraryFile = QStringLiteral("libcliente-inexistente.so");
+    params.database = QStringLiteral("qualquer.fdb");
+    try {
+        fb::Attachment::connect(params);
+        FAIL() << "connected without a client library";
+    } catch (const Error &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral(
+            "Não foi possível carregar a biblioteca cliente do Firebird \"libcliente-inexistente.so\"")))
+            << e.what();
+    }
+    EXPECT_EQ(fb::FirebirdClient::libraryFileFor(QStringLiteral("fbclient.DLL")), QStringLiteral("libfbclient.so.2"));
+    EXPECT_EQ(fb::FirebirdClient::libraryFileFor(QString()), QStringLiteral("libfbclient.so.2"));
+    EXPECT_EQ(fb::FirebirdClient::libraryFileFor(QStringLiteral("/opt/fb/libfbclient.so")),
+              QStringLiteral("/opt/fb/libfbclient.so"));
 }

@@ -127,13 +127,16 @@ Statement::~Statement()
     }
     m_state->cursor.reset();
     // Freeing needs a live connection; without one, releasing the reference is enough.
-    if (m_state->transaction->attachment->handle) {
-        Status status(m_state->client());
-        m_state->handle->free(&status);
-        if (!status.failed()) {
-            m_state->handle.consume([](IStatement *) {});
-            return;
+    try {
+        if (m_state->transaction->attachment->handle) {
+            Status status(m_state->client());
+            m_state->handle.consume([&](IStatement *s) {
+                s->free(&status);
+                status.check();
+            });
         }
+    } catch (...) {
+        // The statement could not be freed on the server: the reference is released below.
     }
     m_state->handle.reset();
 }
