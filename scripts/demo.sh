@@ -16,7 +16,9 @@ rm -rf "$install"
 mkdir -p "$program" "$data/RTM" "$data/ARQ$year" "$install/spool" "$install/config"
 
 echo "Criando a base de dados de demonstração..."
-scripts/create-database.sh "$data/ARQ$year/KIVO$year.FDB" "$root/demo/demo-data.sql"
+# The shared demo data first, then each screen's own rows (demo-*.sql), in name order.
+mapfile -t demo_scripts < <(ls "$root"/demo/demo-*.sql | LC_ALL=C sort)
+scripts/create-database.sh "$data/ARQ$year/KIVO$year.FDB" "${demo_scripts[@]}"
 
 cp build/src/app/kivo-cheque "$program/"
 sed -e "s|@ANO@|$year|g" -e "s|@DADOS@|$data/|g" demo/KIVO.INI.in > "$program/KIVO.INI"
