@@ -2,6 +2,7 @@
 
 #include "DisplayFormat.h"
 #include "ReportFonts.h"
+#include "TextFitting.h"
 #include "firebird/Numeric.h"
 
 namespace kivo {
@@ -173,6 +174,7 @@ void ReportRenderer::finishPage()
     if (m_pageFooter)
         for (const auto &e : m_pageFooter->elements)
             emitElement(e, m_footerTop, m_lastRowPlaced, {m_pageFirstRow, m_lastRowPlaced});
+    TextFitting::apply(m_document.pages.last(), m_template.page);
     m_pageOpen = false;
 }
 
@@ -264,6 +266,7 @@ void ReportRenderer::emitElement(const ReportElement &e, double bandTop, int row
     item.rotation = e.rotation;
     item.opaque = !e.transparent;
     item.wordWrap = e.wordWrap;
+    item.fitText = e.fitText;
     switch (e.type) {
     case ElementType::Label:
         item.text = e.text;
@@ -280,6 +283,9 @@ void ReportRenderer::emitElement(const ReportElement &e, double bandTop, int row
         break;
     case ElementType::SystemVariable:
         item.text = variableText(e.variable, 0);
+        // A page number may carry a number format, such as "pag 00".
+        if (e.variable == QLatin1String("PageNo") && !e.displayFormat.isEmpty())
+            item.text = formatValue(item.text.toInt(), e.displayFormat);
         if (needsPageCount(e.variable))
             m_pageCounts.push_back({int(m_document.pages.size()) - 1, int(m_document.pages.last().items.size()), e});
         break;
