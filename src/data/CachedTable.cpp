@@ -543,15 +543,28 @@ int saveCachedChanges(CachedTable &table, fb::Attachment &attachment, std::optio
         table.post();
     if (!transaction || !transaction->isActive())
         transaction.emplace(attachment.begin(options));
-    int failures = 0;
-    if (table.hasPendingChanges())
-        failures = table.applyUpdates(*transaction);
-    if (failures > 0) {
-        transaction->rollback();
+    // Whatever ends this save, the transaction must not stay registered as active: later
+    // writes would join it and never be committed.
+    const auto abandon = [&transaction] {
+        try {
+            if (transaction && transaction->isActive())
+                transaction->rollback();
+        } catch (...) {
+            // The connection is gone; the engine drops the transaction with it.
+        }
         transaction.reset();
-        return failures;
+    };
+    try {
+        const int failures = table.hasPendingChanges() ? table.applyUpdates(*transaction) : 0;
+        if (failures > 0) {
+            abandon();
+            return failures;
+        }
+        transaction->commit();
+    } catch (...) {
+        abandon();
+        throw;
     }
-    transaction->commit();
     transaction.reset();
     table.acceptChanges();
     if (table.refreshAfterApply())

@@ -8,6 +8,7 @@
 #include "context/Clock.h"
 #include "firebird/Attachment.h"
 #include "firebird/Statement.h"
+#include "module/TDM.h"
 #include "report/Report.h"
 
 #include <QDir>
@@ -35,16 +36,21 @@ ReportElement stampLabel(const QString &name, const QString &text, double top, d
 }
 } // namespace
 
-TdmRelatorios::TdmRelatorios(fb::Attachment &conexao, AppContext &context, Settings settings)
-    : m_conexao(conexao), m_context(context), m_settings(std::move(settings))
+TdmRelatorios::TdmRelatorios(TDM &dm, AppContext &context, Settings settings)
+    : m_dm(dm), m_context(context), m_settings(std::move(settings))
 {
     designer = ReportDesignerDialog::opener(m_context, m_settings.resolveInstallPath);
+}
+
+fb::Attachment &TdmRelatorios::conexao()
+{
+    return m_dm.Conexao();
 }
 
 int TdmRelatorios::nroScript()
 {
     if (!m_nroScript) {
-        fb::Transaction transaction = m_conexao.begin(fb::TransactionOptions::readOnlyCommitted());
+        fb::Transaction transaction = conexao().begin(fb::TransactionOptions::readOnlyCommitted());
         m_nroScript = fb::queryValue(transaction, QStringLiteral("SELECT MAX(NROSCRIPT) FROM VERSAO")).toInt();
         transaction.commit();
     }
@@ -53,7 +59,7 @@ int TdmRelatorios::nroScript()
 
 bool TdmRelatorios::stampRequested()
 {
-    fb::Transaction transaction = m_conexao.begin(fb::TransactionOptions::readOnlyCommitted());
+    fb::Transaction transaction = conexao().begin(fb::TransactionOptions::readOnlyCommitted());
     const QVariant value = fb::queryValue(transaction, QStringLiteral("SELECT FIRST 1 DATAHORAREL FROM CADCLI"));
     transaction.commit();
     return value.toString() == QLatin1String("S");
@@ -76,7 +82,7 @@ void TdmRelatorios::LoadReportTemplate(QObject *screen, const QString &screenNam
     nroScript();
     ReportTemplateTable defaults(screenName, report.objectName());
     defaults.onlyDefaults();
-    defaults.open(m_conexao);
+    defaults.open(conexao());
     if (!defaults.isEmpty())
         report.setDesign(ReportTemplate::fromJson(defaults.value(QStringLiteral("LAYOUT")).toByteArray()));
     defaults.close();
@@ -98,13 +104,7 @@ void TdmRelatorios::LoadReportTemplate(QObject *screen, const QString &screenNam
 
 bool TdmRelatorios::save(CachedTable &table)
 {
-    std::optional<fb::Transaction> td;
-    if (saveCachedChanges(table, m_conexao, td) == 0)
-        return true;
-    if (m_settings.showConstraintError)
-        for (const auto &failure : table.applyFailures())
-            m_settings.showConstraintError(failure.message);
-    return false;
+    return m_dm.save(table);
 }
 
 void TdmRelatorios::importFrom(const QString &folder, const QString &screenName, const QString &fileName, Report &report)
@@ -120,7 +120,7 @@ void TdmRelatorios::importFrom(const QString &folder, const QString &screenName,
     ReportTemplate::fromJson(layout); // refuses a file that is not a template before touching the store
 
     ReportTemplateTable table(screenName, report.objectName());
-    table.open(m_conexao);
+    table.open(conexao());
     for (table.first(); !table.atEnd(); table.next()) {
         table.edit();
         table.setValue(QStringLiteral("PADRAO"), QStringLiteral("N"));

@@ -13,6 +13,7 @@ struct AppContext;
 class Report;
 struct ReportTemplate;
 class CachedTable;
+class TDM;
 namespace fb {
 class Attachment;
 }
@@ -26,11 +27,10 @@ public:
         QString version;     // major.minor.release.build
         // ResolveInstallPath of the installation: "RTM" and "D" folders.
         std::function<QString(const QString &kind)> resolveInstallPath;
-        // Explains a failed save to the user.
-        std::function<void(const QString &databaseMessage)> showConstraintError;
     };
 
-    TdmRelatorios(fb::Attachment &conexao, AppContext &context, Settings settings);
+    // Nothing is read at creation: the data module connects on first use.
+    TdmRelatorios(TDM &dm, AppContext &context, Settings settings);
 
     // Loads the default template of (screen name, report name) into the report, or keeps its
     // design when there is none; then stamps the footers of every report of the screen when
@@ -52,10 +52,10 @@ public:
     // stamped again gets its stamp replaced, not doubled.
     static void stampFooters(ReportTemplate &design, const QString &programLine, const QString &timeLine);
 
-    // The saving convention with TD; failures are explained and rolled back. True when saved.
+    // The data module's saving convention; failures are explained and rolled back.
     bool save(CachedTable &table);
 
-    fb::Attachment &conexao() { return m_conexao; }
+    fb::Attachment &conexao();
     AppContext &context() { return m_context; }
     const Settings &settings() const { return m_settings; }
 
@@ -64,7 +64,7 @@ private:
     bool stampRequested();
     void importFrom(const QString &folder, const QString &screenName, const QString &fileName, Report &report);
 
-    fb::Attachment &m_conexao;
+    TDM &m_dm;
     AppContext &m_context;
     Settings m_settings;
     std::optional<int> m_nroScript;

@@ -1,4 +1,4 @@
-#include "ShowConstraintError.h"
+#include "module/ShowConstraintError.h"
 
 #include "QStringPrinter.h"
 #include "ScriptedPrompt.h"
@@ -83,6 +83,13 @@ TEST_F(ShowConstraintErrorTest, LockThatCannotBeReadFallsBackWithoutFailing)
 {
     installation.setKivoValue("Ano", "1999");
     EXPECT_EQ(shownFor(LockText), QStringList({"Ocorreram Problemas...\r" + LockText}));
+
+    // An earlier box does not hide the failed lock read.
+    const QString fkAndLock = "FK_CHEQ " + LockText;
+    const QStringList shown = shownFor(fkAndLock);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].contains("Erro de chave estrangeira:"));
+    EXPECT_EQ(shown[1], "Ocorreram Problemas...\r" + fkAndLock);
 }
 
 } // namespace

@@ -3,9 +3,10 @@
 #include "FixedClock.h"
 #include "ScriptedPrompt.h"
 #include "TdmRelatorios.h"
-#include "TestDatabase.h"
+#include "TempInstallation.h"
 #include "context/AppContext.h"
 #include "firebird/Attachment.h"
+#include "module/TDM.h"
 #include "firebird/Statement.h"
 #include "ReportTemplateTable.h"
 #include "report/BuiltInReports.h"
@@ -17,23 +18,21 @@
 
 namespace kivo::test {
 
-// An embedded copy of the test database with the report-template module on it, the
-// installation's "RTM" and "D" folders, and the cheque copy report of the issuing screen.
+// A station's installation with the report-template module on its data module, the
+// "RTM" and "D" folders, and the cheque copy report of the issuing screen.
 class StoreFixture : public ::testing::Test {
 protected:
     StoreFixture()
     {
         QDir(dir.path()).mkpath(QStringLiteral("RTM"));
         QDir(dir.path()).mkpath(QStringLiteral("D"));
-        attachment.emplace(fb::Attachment::connect(TestDatabase::params(TestDatabase::createCopy(dir.path()))));
         context.prompt = &prompt;
         context.clock = &clock;
         TdmRelatorios::Settings settings;
         settings.programName = QStringLiteral("KivoCheque");
         settings.version = QStringLiteral("8.0.1.1");
         settings.resolveInstallPath = [this](const QString &kind) { return folder(kind); };
-        settings.showConstraintError = [this](const QString &message) { constraintErrors << message; };
-        module.emplace(*attachment, context, settings);
+        module.emplace(dm, context, settings);
     }
 
     QString folder(const QString &kind) const { return QDir(dir.path()).filePath(kind); }
@@ -41,14 +40,14 @@ protected:
     // Runs a statement in a transaction of its own.
     void execute(const QString &sql, const QVariantList &params = {})
     {
-        fb::Transaction t = attachment->begin();
+        fb::Transaction t = dm.Conexao().begin();
         fb::execute(t, sql, params);
         t.commit();
     }
 
     std::vector<QVariantList> rows(const QString &sql, const QVariantList &params = {})
     {
-        fb::Transaction t = attachment->begin();
+        fb::Transaction t = dm.Conexao().begin();
         auto out = fb::queryRows(t, sql, params);
         t.commit();
         return out;
@@ -91,12 +90,12 @@ protected:
     }
 
     QTemporaryDir dir;
-    std::optional<fb::Attachment> attachment;
+    TempInstallation installation;
     ScriptedPrompt prompt;
+    TDM dm{prompt, installation.environment()};
     FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 30))};
     AppContext context;
     std::optional<TdmRelatorios> module;
-    QStringList constraintErrors;
     Report report{QStringLiteral("RelCopia")};
 };
 

@@ -164,7 +164,7 @@ TEST_F(TemplateManager, FailedSaveIsRolledBackAndExplained)
     execute(QStringLiteral("ALTER TABLE RB_RELATORIOS ADD CONSTRAINT CHK_NOME_PROIBIDO CHECK (NOME <> 'Proibido')"));
     prompt.answerInput(QStringLiteral("Proibido"));
     open(QStringLiteral("Beta")).mnRenomearClick();
-    EXPECT_FALSE(constraintErrors.isEmpty());
+    EXPECT_TRUE(prompt.texts().last().startsWith(QStringLiteral("Ocorreram Problemas...\r")));
     EXPECT_EQ(templates(), (QStringList{"Alfa=S", "Beta=N", "Fornecido=N"}));
     EXPECT_TRUE(lines().contains(QStringLiteral("Beta||N")));
 }

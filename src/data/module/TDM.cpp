@@ -3,6 +3,7 @@
 #include "register/ChequeRegisterTable.h"
 
 #include "ProgramTermination.h"
+#include "ShowConstraintError.h"
 #include "context/Prompt.h"
 #include "firebird/Statement.h"
 #include "settings/InstallSettings.h"
@@ -133,7 +134,22 @@ bool TDM::isConnected() const
 
 void TDM::startTransaction(const fb::TransactionOptions &descriptor)
 {
-    activeTransaction = Conexao().begin(descriptor);
+    if (!activeTransaction || !activeTransaction->isActive())
+        activeTransaction = Conexao().begin(descriptor);
+}
+
+bool TDM::save(CachedTable &table)
+{
+    if (saveCachedChanges(table, Conexao(), activeTransaction, TD) == 0)
+        return true;
+    for (const CachedTable::ApplyFailure &failure : table.applyFailures())
+        ShowConstraintError(m_prompt, m_environment, failure.message);
+    return false;
+}
+
+void TDM::cancel(CachedTable &table)
+{
+    cancelCachedChanges(table, activeTransaction);
 }
 
 void TDM::open(CachedTable &table)

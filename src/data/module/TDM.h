@@ -34,7 +34,16 @@ public:
     fb::TransactionOptions TDHabilitar;
     // The transaction a screen started with one of them, while it is active.
     std::optional<fb::Transaction> activeTransaction;
+    // Starts a transaction with the descriptor unless one is active, which is then reused.
     void startTransaction(const fb::TransactionOptions &descriptor);
+
+    // The saving convention of every screen, in activeTransaction (started with TD when none
+    // is active): each failed change is explained to the user and everything is rolled back.
+    // True when saved.
+    bool save(CachedTable &table);
+    // The cancelling convention: the pending edit and cached changes are dropped and the
+    // active transaction rolled back.
+    void cancel(CachedTable &table);
 
     // Set by the main window when it is shown.
     QString EntityCode;

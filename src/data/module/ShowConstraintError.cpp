@@ -53,6 +53,7 @@ bool ShowConstraintError(Prompt &prompt, const Environment &environment, const Q
 {
     const QString upper = asciiUpper(message);
     bool shown = false;
+    bool lockReadFailed = false;
     const auto show = [&](const QString &text) {
         prompt.show(QStringLiteral("Erro"), text, PromptIcon::Error);
         shown = true;
@@ -79,10 +80,12 @@ bool ShowConstraintError(Prompt &prompt, const Environment &environment, const Q
         try {
             show(maintenanceLockText(environment, message).value_or(message));
         } catch (...) {
-            // The lock could not be read: the general text below explains the error.
+            // The lock could not be read: the general text below explains the error, even
+            // when an earlier rule already showed a box.
+            lockReadFailed = true;
         }
     }
-    if (!shown)
+    if (!shown || lockReadFailed)
         show(QStringLiteral("Ocorreram Problemas...\r") + message);
     return true;
 }
