@@ -1,23 +1,23 @@
 #pragma once
 
+#include "LookupGridModel.h"
 #include "LookupQuery.h"
 
 #include <QColor>
+#include <QHash>
 #include <QStringList>
 #include <QTableView>
 #include <QVariantMap>
-#include <functional>
 #include <memory>
 
 namespace kivo {
 
 class CachedTable;
-class LookupGridModel;
 class TDM;
 
 // The read-only result grid every lookup shows: whole-row selection, rows on alternating
 // backgrounds, the chosen row on the selection colour, titles white on the title colour.
-// A click on a title sorts the rows by that column; a double click or Enter confirms.
+// A click on a title orders the rows by that column; a double click or Enter confirms.
 class LookupGrid : public QTableView {
     Q_OBJECT
 public:
@@ -26,30 +26,22 @@ public:
     static const QColor SelectedRowColor; // RGB(247, 222, 156)
     static const QColor TitleColor;       // RGB(51, 98, 115)
 
-    // Text and background of one row, given its values; an invalid colour keeps the default.
-    struct RowColors {
-        QColor text;
-        QColor background;
-        QColor selectedText;
-        QColor selectedBackground;
-    };
-    using RowPainter = std::function<RowColors(const QVariantMap &row)>;
-
     explicit LookupGrid(QWidget *parent = nullptr);
     ~LookupGrid() override;
 
     // The columns shown, in order, with their titles (empty: every column of the query).
     void setColumns(const QStringList &columns, const QStringList &titles = {});
-    // Display formats of columns ("#,0.00", "dd/mm/yyyy hh:nn"), by column name.
+    // "#,0.00" or "dd/mm/yyyy hh:nn" for one column.
     void setDisplayFormat(const QString &column, const QString &format);
+    // The least width of a column; it still widens to its contents.
     void setColumnWidth(const QString &column, int pixels);
     // Orders the rows by these columns, ascending, until a title is clicked.
     void setInitialOrder(const QStringList &columns);
-    void setRowPainter(RowPainter painter);
+    void setRowPainter(LookupGridModel::RowPainter painter);
     // Rows for which the predicate is false are hidden; an empty predicate shows all.
-    void setRowFilter(std::function<bool(const QVariantMap &row)> accept);
+    void setRowFilter(LookupGridModel::RowFilter accept);
 
-    // Reads the query's rows (the previous ones are dropped) and moves to the first row.
+    // Reads the query's rows in the initial order and moves to the first row.
     void open(TDM &dm, const LookupQuery &query);
     void close();
     bool isOpen() const;
@@ -60,8 +52,8 @@ public:
     QVariant currentValue(const QString &column) const;
     // Every visible row, in the order shown.
     QList<QVariantMap> visibleRows() const;
-    // Moves to the first visible row whose column equals the value.
-    bool locate(const QString &column, const QVariant &value);
+    // The text a column shows in a visible row.
+    QString displayText(int viewRow, const QString &column) const;
 
     void first();
     void prior();
@@ -79,9 +71,13 @@ protected:
 
 private:
     void moveTo(int viewRow);
+    void applyColumnWidths();
+    int viewColumnOf(const QString &column) const;
 
     std::unique_ptr<CachedTable> m_table;
     LookupGridModel *m_model;
+    QStringList m_initialOrder;
+    QHash<QString, int> m_widths;
 };
 
 } // namespace kivo

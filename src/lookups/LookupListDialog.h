@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QVariantMap>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -21,6 +22,19 @@ class TDM;
 class LookupListDialog : public QDialog {
     Q_OBJECT
 public:
+    enum class NumberMatch { Equal, Contains };
+    struct Definition {
+        QString caption;
+        QString numberLabel;
+        QString numberColumn;
+        NumberMatch numberMatch = NumberMatch::Equal;
+        QString chequeColumn;
+        LookupQuery defaultQuery;
+        QStringList initialOrder;
+        // Columns, titles, widths and formats of the grid, set before the first list.
+        std::function<void(LookupGrid &)> setUpGrid;
+    };
+
     ~LookupListDialog() override;
 
     // Replaces the list's query and reopens it.
@@ -40,26 +54,16 @@ public:
     QPushButton *btnCancelar;
 
 protected:
-    enum class NumberMatch { Equal, Contains };
-    struct Definition {
-        QString caption;
-        QString numberLabel;
-        QString numberColumn;
-        NumberMatch numberMatch = NumberMatch::Equal;
-        QString chequeColumn;
-        LookupQuery defaultQuery;
-        QStringList initialOrder;
-    };
-
     LookupListDialog(AppContext &context, TDM &dm, const Definition &definition, QWidget *parent);
 
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
     void filterBy(QLineEdit *field);
+    bool moveByArrow(int key);
 
-    AppContext &m_context;
     TDM &m_dm;
     Definition m_definition;
     QLabel *m_numberLabel = nullptr;

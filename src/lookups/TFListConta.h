@@ -37,7 +37,6 @@ protected:
 private:
     void buildControls();
 
-    AppContext &m_context;
     TDM &m_dm;
     QString m_bankFilter;
 };

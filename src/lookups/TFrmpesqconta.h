@@ -2,11 +2,11 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace kivo {
@@ -14,6 +14,7 @@ namespace kivo {
 struct AppContext;
 class LookupGrid;
 class TDM;
+class TypeCheckList;
 
 // The account search "Pesquisa de contas": bank accounts by number, resource, bank, type,
 // link group and code, balance account and situation. Closed accounts are shown in red and
@@ -41,7 +42,7 @@ public:
     QLineEdit *editcontac;
     QLineEdit *editRECUR;
     QLineEdit *editbanco;
-    QListWidget *ENS;
+    TypeCheckList *ENS;
     QLineEdit *edVingrupo;
     QLineEdit *edVinCodigo;
     QLineEdit *edbalco;
@@ -58,6 +59,8 @@ protected:
 
 private:
     void buildControls();
+    void fillTypes();
+    std::optional<int> fixedEntity() const;
 
     AppContext &m_context;
     TDM &m_dm;

@@ -58,10 +58,10 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
+    QList<QLineEdit *> clearedFields() const;
 
     AppContext &m_context;
     TDM &m_dm;

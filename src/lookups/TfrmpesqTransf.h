@@ -7,7 +7,6 @@
 #include <QVariantMap>
 
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QToolButton;
 
@@ -16,6 +15,7 @@ namespace kivo {
 struct AppContext;
 class LookupGrid;
 class TDM;
+class TypeCheckList;
 
 // The transfer search "Pesquisa": lists the caller's query when shown; "Procurar" lists
 // the transfers of the entity by number, cheque, date, accounts and type.
@@ -41,7 +41,7 @@ public:
     QToolButton *btnContaOrigem;
     QLineEdit *editdestino;
     QToolButton *btnContaDestino;
-    QListWidget *ENS;
+    TypeCheckList *ENS;
     QPushButton *btnProcurar;
     LookupGrid *grid;
     QPushButton *btnOk;
@@ -49,7 +49,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();

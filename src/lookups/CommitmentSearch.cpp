@@ -1,0 +1,80 @@
+#include "CommitmentSearch.h"
+
+#include "FilterBuilders.h"
+
+
+namespace kivo {
+
+namespace {
+const QString joins = QStringLiteral(
+    " FROM DESPES"
+    " LEFT JOIN DESSUB ON DESSUB.PKEMP = DESPES.PKEMP"
+    " LEFT JOIN SUBORD ON SUBORD.PKEMP = DESSUB.PKEMP AND SUBORD.NUMSUB = DESSUB.NUMSUB"
+    " LEFT JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF"
+    " LEFT JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA");
+
+// A commitment without parcels is listed with its own value, deduction, annulment and
+// payment; a parcel with its own.
+const QString listColumns = QStringLiteral(
+    "SELECT DESPES.SUBEM, DESPES.NEMPG, DESSUB.NUMLIQ, DESSUB.NUMSUB,"
+    " COALESCE(DESSUB.PKEMP, DESPES.PKEMP) AS PKEMP, DESSUB.NUMSUBA,"
+    " COALESCE(DESSUB.ANULA, DESPES.ANULA) AS ANULA, DESSUB.VENCI, DESPES.TPEM, DESPES.PROC,"
+    " DESPES.FICHA, DESSUB.DATAE, DESFOR.NOME, COALESCE(DESSUB.VADEM, DESPES.VADEM) AS VADEM,"
+    " DESSUB.DTPAG, COALESCE(DESSUB.VAPAG, DESPES.VAPAG) AS VAPAG, DESDIS.CODLO, DESDIS.CFPRO,"
+    " DESPES.CATEC, COALESCE(DESSUB.DESCO, DESPES.DESCO) AS DESCO, DESDIS.BALCO, DESDIS.EXTRA,"
+    " DESPES.CODIF, DESDIS.EMPRESA, SUBORD.ORDPG, SUBORD.COMP, DESPES.PRODU");
+
+// Sums of the rows listed: a commitment with parcels counts once through its parcels.
+const QString totalColumns = QStringLiteral(
+    "SELECT CAST(COUNT(DESPES.NEMPG) AS INTEGER) AS ENCONTRADOS,"
+    " SUM(COALESCE(DESSUB.VADEM, DESPES.VADEM)) AS VADEM,"
+    " SUM(COALESCE(DESSUB.VAPAG, DESPES.VAPAG)) AS VAPAG");
+} // namespace
+
+CommitmentSearch::CommitmentSearch(const Filters &f, std::optional<int> entity)
+{
+    SqlConditionList conditions;
+    if (entity)
+        conditions.add(QStringLiteral("DESDIS.EMPRESA = ?"), {*entity});
+    conditions.add(QStringLiteral("COALESCE(DESSUB.VADEM, DESPES.VADEM) > 0"));
+
+    conditions.add(numberEquals(QStringLiteral("DESPES.NEMPG"), f.number, m_error));
+    conditions.add(numberEquals(QStringLiteral("DESSUB.NUMSUB"), f.parcel, m_error));
+    conditions.add(textEquals(QStringLiteral("DESPES.PROC"), f.process));
+    conditions.add(dateEquals(QStringLiteral("DESPES.DATAE"), f.date, m_error));
+    conditions.add(numberEquals(QStringLiteral("DESPES.FICHA"), f.ficha, m_error));
+    if (!f.local.trimmed().isEmpty())
+        conditions.add(maskedPrefix(QStringLiteral("DESDIS.CODLO"), f.local.trimmed()));
+    if (!isBlankMask(f.functional))
+        conditions.add(maskedPrefix(QStringLiteral("DESDIS.CFPRO"), f.functional));
+    if (!isBlankMask(f.category))
+        conditions.add(maskedPrefix(QStringLiteral("DESPES.CATEC"), f.category));
+    conditions.add(PESQUISA(QStringLiteral("DESFOR.NOME"), f.supplier));
+    conditions.add(textEquals(QStringLiteral("DESPES.TPEM"), f.type));
+
+    SqlConditionList kinds;
+    if (f.budgetary)
+        kinds.add(QStringLiteral("DESDIS.EXTRA = 'N'"));
+    if (f.remainders)
+        kinds.add(QStringLiteral("(DESDIS.BALCO LIKE '3211%' AND DESDIS.EXTRA = 'S')"));
+    // An extra without balance account is still one of the other extras.
+    if (f.otherExtras)
+        kinds.add(QStringLiteral("(COALESCE(DESDIS.BALCO, '') NOT LIKE '3211%' AND DESDIS.EXTRA = 'S')"));
+    if (!kinds.isEmpty())
+        conditions.add(QLatin1Char('(') + kinds.joined(QStringLiteral(" OR ")).text + QLatin1Char(')'));
+
+    m_where = conditions.joined();
+}
+
+LookupQuery CommitmentSearch::list() const
+{
+    return {listColumns + joins + QStringLiteral(" WHERE ") + m_where.text + QStringLiteral(" ORDER BY DESPES.NEMPG"),
+            m_where.values};
+}
+
+LookupQuery CommitmentSearch::totals() const
+{
+    return {totalColumns + joins + QStringLiteral(" WHERE ") + m_where.text, m_where.values};
+}
+
+} // namespace kivo

@@ -1,0 +1,147 @@
+#include "LookupListDialog.h"
+
+#include "LookupGrid.h"
+#include "LookupNavigator.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kivo {
+
+LookupListDialog::LookupListDialog(AppContext &, TDM &dm, const Definition &definition, QWidget *parent)
+    : QDialog(parent), m_dm(dm), m_definition(definition)
+{
+    buildControls();
+    setQuery(m_definition.defaultQuery);
+}
+
+LookupListDialog::~LookupListDialog()
+{
+    grid->close();
+}
+
+void LookupListDialog::buildControls()
+{
+    setWindowTitle(m_definition.caption);
+    setObjectName(metaObject()->className());
+
+    edtOp = new QLineEdit(this);
+    edtOp->setObjectName(QStringLiteral("edtOp"));
+    edtCheq = new QLineEdit(this);
+    edtCheq->setObjectName(QStringLiteral("edtCheq"));
+    edtCheq->setMaxLength(30);
+    m_numberLabel = new QLabel(m_definition.numberLabel, this);
+    m_numberLabel->setBuddy(edtOp);
+    auto *chequeLabel = new QLabel(QStringLiteral("Cheque"), this);
+    chequeLabel->setBuddy(edtCheq);
+
+    grid = new LookupGrid(this);
+    grid->setObjectName(QStringLiteral("grid"));
+    grid->setInitialOrder(m_definition.initialOrder);
+    if (m_definition.setUpGrid)
+        m_definition.setUpGrid(*grid);
+    navigator = new LookupNavigator(*grid, this);
+    navigator->setObjectName(QStringLiteral("navigator"));
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    for (QPushButton *button : {btnOK, btnCancelar})
+        button->setAutoDefault(false);
+
+    auto *filters = new QGridLayout;
+    filters->addWidget(m_numberLabel, 0, 0);
+    filters->addWidget(edtOp, 1, 0);
+    filters->addWidget(chequeLabel, 0, 1);
+    filters->addWidget(edtCheq, 1, 1);
+    filters->setColumnStretch(2, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(navigator);
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancelar);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addWidget(grid, 1);
+    layout->addLayout(buttons);
+    resize(560, 420);
+
+    connect(edtOp, &QLineEdit::textChanged, this, [this] { filterBy(edtOp); });
+    connect(edtCheq, &QLineEdit::textChanged, this, [this] { filterBy(edtCheq); });
+    connect(grid, &LookupGrid::confirmed, this, &QDialog::accept);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    for (QLineEdit *field : {edtOp, edtCheq})
+        field->installEventFilter(this);
+}
+
+void LookupListDialog::setQuery(const LookupQuery &query)
+{
+    grid->open(m_dm, query);
+}
+
+QVariantMap LookupListDialog::selectedRow() const
+{
+    return grid->currentRow();
+}
+
+QVariant LookupListDialog::value(const QString &column) const
+{
+    return grid->currentValue(column);
+}
+
+void LookupListDialog::filterBy(QLineEdit *field)
+{
+    const QString typed = field->text().trimmed();
+    if (typed.isEmpty()) {
+        grid->setRowFilter({});
+        return;
+    }
+    const QString column = field == edtCheq ? m_definition.chequeColumn : m_definition.numberColumn;
+    if (field == edtCheq || m_definition.numberMatch == NumberMatch::Contains) {
+        grid->setRowFilter([column, typed](const QVariantMap &row) {
+            return row.value(column).toString().contains(typed, Qt::CaseInsensitive);
+        });
+        return;
+    }
+    bool isNumber = false;
+    const qlonglong number = typed.toLongLong(&isNumber);
+    grid->setRowFilter([column, number, isNumber](const QVariantMap &row) {
+        bool ok = false;
+        return isNumber && row.value(column).toLongLong(&ok) == number && ok;
+    });
+}
+
+bool LookupListDialog::moveByArrow(int key)
+{
+    if (key == Qt::Key_Up)
+        grid->prior();
+    else if (key == Qt::Key_Down)
+        grid->next();
+    else
+        return false;
+    return true;
+}
+
+// Up and Down move the list from anywhere outside it, the typed filters included.
+bool LookupListDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && moveByArrow(static_cast<QKeyEvent *>(event)->key()))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void LookupListDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (!moveByArrow(event->key()))
+        QDialog::keyPressEvent(event);
+}
+
+} // namespace kivo

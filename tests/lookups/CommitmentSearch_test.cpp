@@ -1,0 +1,193 @@
+#include "LookupFixture.h"
+#include "TfrmlocalizaEmpenho.h"
+#include "firebird/Numeric.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace kivo;
+
+namespace {
+
+class CommitmentSearchTest : public test::LookupFixture {
+protected:
+    TfrmlocalizaEmpenho dialog{context, dm};
+
+    QStringList numbers() const { return column(*dialog.grid, "NEMPG"); }
+
+    void search()
+    {
+        QTest::mouseClick(dialog.btnprocura, Qt::LeftButton);
+    }
+};
+
+TEST_F(CommitmentSearchTest, WithoutFiltersListsEveryPositiveCommitmentOrParcelInOrderWithTotals)
+{
+    open(dialog);
+    search();
+    EXPECT_EQ(numbers(), QStringList({"101", "101", "102", "102", "901", "902", "903", "904"}));
+    EXPECT_EQ(shown(*dialog.grid, "NUMSUB"), QStringList({"", "", "1", "2", "", "", "", ""}));
+    EXPECT_EQ(dialog.lblEncontrados->text(), "8");
+    EXPECT_EQ(dialog.lblValorEmpenhado->text(), "7.900,00");
+    EXPECT_EQ(dialog.lblValorPago->text(), "2.600,00");
+    EXPECT_EQ(dialog.grid->displayText(3, "VADEM"), "2.000,00");
+    EXPECT_TRUE(dialog.grid->hasFocus());
+}
+
+TEST_F(CommitmentSearchTest, FieldsAreClearedAfterTheSearchExceptTheType)
+{
+    open(dialog);
+    type(dialog.EdNome, "maria");
+    type(dialog.edTPEM, "o");
+    EXPECT_EQ(dialog.EdNome->text(), "MARIA");
+    QTest::keyClick(dialog.edTPEM, Qt::Key_Return);
+    EXPECT_EQ(numbers(), QStringList({"901"}));
+    EXPECT_EQ(dialog.EdNome->text(), "");
+    EXPECT_EQ(dialog.edTPEM->text(), "O");
+    EXPECT_EQ(prompt.shown().size(), 0);
+}
+
+TEST_F(CommitmentSearchTest, FilterFieldsSelectTheirCommitments)
+{
+    struct Case {
+        QLineEdit *TfrmlocalizaEmpenho::*field;
+        QString typed;
+        QStringList found;
+    };
+    const QList<Case> cases = {
+        {&TfrmlocalizaEmpenho::edemp, "102", {"102", "102"}},
+        {&TfrmlocalizaEmpenho::edSub, "2", {"102"}},
+        {&TfrmlocalizaEmpenho::editprocesso, "00903", {"903"}},
+        {&TfrmlocalizaEmpenho::edData, "02042024", {"902", "903"}},
+        {&TfrmlocalizaEmpenho::edFicha, "93", {"904"}},
+        {&TfrmlocalizaEmpenho::edlocal, "03", {"901", "902", "903"}},
+        // A mask filled in its first group matches every programme beginning with it.
+        {&TfrmlocalizaEmpenho::EdFuncional, "10", {"904"}},
+        {&TfrmlocalizaEmpenho::EdFuncional, "04122", {"101", "102", "102", "901", "902", "903"}},
+        {&TfrmlocalizaEmpenho::EdCategoria, "44", {"904"}},
+        {&TfrmlocalizaEmpenho::EdNome, "MARIA;SILVA", {"901"}},
+        {&TfrmlocalizaEmpenho::EdNome, "SILVA;MARIA", {"902"}},
+        {&TfrmlocalizaEmpenho::EdNome, "MARIA", {"901", "903"}},
+    };
+    open(dialog);
+    for (const Case &c : cases) {
+        QLineEdit *field = dialog.*(c.field);
+        type(field, c.typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(numbers(), c.found) << field->objectName().toStdString() << " " << c.typed.toStdString();
+    }
+}
+
+TEST_F(CommitmentSearchTest, KindBoxesJoinWithOrAndRunTheSearchWhenClicked)
+{
+    struct Case {
+        bool budgetary, remainders, otherExtras;
+        QStringList found;
+    };
+    const QList<Case> cases = {
+        {false, true, false, {"901"}},
+        {false, false, true, {"902", "903"}},
+        {false, true, true, {"901", "902", "903"}},
+        {true, false, false, {"101", "101", "102", "102", "904"}},
+        {true, true, true, {"101", "101", "102", "102", "901", "902", "903", "904"}},
+    };
+    open(dialog);
+    for (const Case &c : cases) {
+        const QList<QPair<QCheckBox *, bool>> boxes = {
+            {dialog.CheckORC, c.budgetary}, {dialog.CHECKRESTOS, c.remainders}, {dialog.ChecKEXTRA, c.otherExtras}};
+        for (const auto &[box, wanted] : boxes)
+            if (box->isChecked() != wanted)
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        EXPECT_EQ(numbers(), c.found) << c.budgetary << c.remainders << c.otherExtras;
+    }
+}
+
+TEST_F(CommitmentSearchTest, ExtraRowsAreWrittenInTheirKindsColourSelectedOrNot)
+{
+    open(dialog);
+    search();
+    QAbstractItemModel *model = dialog.grid->model();
+    const auto colour = [&](int row, int role) { return model->index(row, 0).data(role).value<QColor>(); };
+    const QStringList found = numbers();
+    const int remainder = int(found.indexOf("901")), other = int(found.indexOf("902")), budget = 0;
+    EXPECT_EQ(colour(remainder, Qt::ForegroundRole), QColor(255, 0, 0));
+    EXPECT_EQ(colour(remainder, LookupGridModel::SelectedForegroundRole), QColor(255, 0, 0));
+    EXPECT_EQ(colour(other, Qt::ForegroundRole), QColor(0, 0, 128));
+    EXPECT_EQ(colour(budget, Qt::ForegroundRole), QColor(Qt::black));
+    // Record numbers count from one: the first row is odd.
+    EXPECT_EQ(colour(0, Qt::BackgroundRole), QColor(239, 239, 230));
+    EXPECT_EQ(colour(1, Qt::BackgroundRole), QColor(247, 247, 239));
+    EXPECT_EQ(colour(1, LookupGridModel::SelectedBackgroundRole), QColor(247, 222, 156));
+}
+
+TEST_F(CommitmentSearchTest, ANumberFromTheCallerSearchesWhenShownAndEnterHandsTheRowBack)
+{
+    dm.MultiEntity = true;
+    dialog.setDateFilter("  /  /    ");
+    dialog.setCommitmentFilter("101");
+    open(dialog);
+    // Commitment 101 of the chamber (entity 2) is not listed.
+    ASSERT_EQ(numbers(), QStringList({"101"}));
+    QTest::keyClick(dialog.grid, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const QVariantMap row = dialog.selectedRow();
+    EXPECT_EQ(row.value("NOME").toString(), "PEÇAS ÁGUIA LTDA");
+    EXPECT_EQ(row.value("CODIF").toInt(), 100);
+    EXPECT_EQ(row.value("EMPRESA").toInt(), 1);
+    EXPECT_EQ(row.value("CFPRO").toString(), "04.122.0002.2001.0000");
+    EXPECT_EQ(row.value("CATEC").toString(), "3.3.90.30.00");
+    EXPECT_EQ(row.value("CODLO").toString(), "020100");
+    EXPECT_EQ(row.value("PRODU").toString(), "Aquisição de peças");
+    // Without parcels the commitment's own value, deduction and annulment come back.
+    EXPECT_EQ(row.value("VADEM").value<Numeric>().cents(), 150000);
+    EXPECT_EQ(row.value("DESCO").value<Numeric>().cents(), 10000);
+    EXPECT_EQ(row.value("ANULA").value<Numeric>().cents(), 0);
+}
+
+TEST_F(CommitmentSearchTest, AParcelComesBackWithItsOwnValues)
+{
+    dialog.setCommitmentFilter("102");
+    open(dialog);
+    dialog.grid->next();
+    QTest::mouseClick(dialog.btnSeleciona, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.value("NUMSUB").toInt(), 2);
+    EXPECT_EQ(dialog.value("VADEM").value<Numeric>().cents(), 200000);
+}
+
+TEST_F(CommitmentSearchTest, ADateThatDoesNotExistIsExplainedAndChangesNothing)
+{
+    open(dialog);
+    search();
+    type(dialog.edData, "31022024");
+    QTest::keyClick(dialog.edData, Qt::Key_Return);
+    ASSERT_EQ(prompt.texts(), QStringList({"'31/02/2024' não é uma data válida."}));
+    EXPECT_EQ(prompt.shown().front().message.caption, "Atenção");
+    EXPECT_EQ(numbers().size(), 8);
+    EXPECT_EQ(dialog.edData->text(), "31/02/2024");
+}
+
+TEST_F(CommitmentSearchTest, ArrowsMoveBetweenFieldsAndTitlesSortTheList)
+{
+    open(dialog);
+    dialog.edemp->setFocus();
+    QTest::keyClick(dialog.edemp, Qt::Key_Down);
+    EXPECT_TRUE(dialog.edSub->hasFocus());
+    QTest::keyClick(dialog.edSub, Qt::Key_Up);
+    EXPECT_TRUE(dialog.edemp->hasFocus());
+
+    search();
+    QHeaderView *titles = dialog.grid->horizontalHeader();
+    const int valueColumn = 10; // "VALOR"
+    ASSERT_EQ(dialog.grid->model()->headerData(valueColumn, Qt::Horizontal).toString(), "VALOR");
+    QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
+                      QPoint(titles->sectionViewportPosition(valueColumn) + 5, titles->height() / 2));
+    EXPECT_EQ(shown(*dialog.grid, "VADEM"), QStringList({"500,00", "600,00", "700,00", "800,00", "800,00",
+                                                         "1.000,00", "1.500,00", "2.000,00"}));
+    EXPECT_EQ(dialog.grid->currentIndex().row(), 0);
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "FixedClock.h"
+#include "LookupGrid.h"
+#include "QStringPrinter.h"
+#include "ScriptedPrompt.h"
+#include "TempInstallation.h"
+#include "context/AppContext.h"
+#include "module/TDM.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kivo::test {
+
+// A station on its own copy of the test database, with scripted messages; the entity is
+// the prefecture (1) unless a test says otherwise.
+class LookupFixture : public ::testing::Test {
+protected:
+    LookupFixture()
+    {
+        context.prompt = &prompt;
+        context.clock = &clock;
+        dm.EntityCode = QStringLiteral("1");
+    }
+
+    // One column of every row the grid shows, as text, in the order shown.
+    static QStringList column(const LookupGrid &grid, const QString &name)
+    {
+        QStringList out;
+        for (const QVariantMap &row : grid.visibleRows())
+            out << row.value(name).toString();
+        return out;
+    }
+
+    // One column of every row as the grid shows it.
+    static QStringList shown(const LookupGrid &grid, const QString &name)
+    {
+        QStringList out;
+        for (int row = 0; row < grid.visibleRowCount(); ++row)
+            out << grid.displayText(row, name);
+        return out;
+    }
+
+    // Types the text into the field as a user does: focus, select all, type.
+    static void type(QWidget *field, const QString &text)
+    {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+
+    // Shows the dialog without blocking, as exec() does before its loop.
+    static void open(QWidget &dialog)
+    {
+        dialog.show();
+        QApplication::processEvents();
+    }
+
+    std::vector<QVariantList> rows(const QString &sql, const QVariantList &params = {})
+    {
+        return dm.queryRows(sql, params);
+    }
+
+    TempInstallation installation;
+    ScriptedPrompt prompt;
+    FixedClock clock;
+    AppContext context;
+    TDM dm{prompt, installation.environment()};
+};
+
+} // namespace kivo::test
