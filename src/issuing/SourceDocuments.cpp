@@ -1,0 +1,345 @@
+#include "SourceDocuments.h"
+
+#include "firebird/Attachment.h"
+#include "firebird/Statement.h"
+#include "firebird/Transaction.h"
+#include "module/TDM.h"
+
+#include <QDate>
+
+namespace kivo {
+
+namespace {
+
+const QString commitmentSql = QStringLiteral(
+    "SELECT DESPES.VADEM, DESPES.SUBEM, DESPES.CODIF, DESFOR.NOME, DESPES.DESCO, DESPES.ANULA, "
+    "DESDIS.EMPRESA FROM DESPES "
+    "JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
+    "JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF "
+    "WHERE DESPES.NEMPG = ?");
+
+const QString orderLineColumns = QStringLiteral(
+    "ORDPAG.DTPAG, CHEQORD.CHEQORD, DESFOR.NOME, %1 AS ORDPG, ORDPAG.CODIF, DESCON.BANCO, "
+    "CHEQORD.CONTA, ORDPAG.VALOR, ORDPAG.DESCO, ORDPAG.ANULA, CHEQORD.CHEQN, "
+    "CHEQORD.VALOR AS VACHEQUE, ORDPAG.PRODU, DESCON.AGENCIA");
+
+const QString orderLineJoins = QStringLiteral(
+    " FROM ORDPAG "
+    "JOIN CHEQORD ON CHEQORD.ORDPG = ORDPAG.ORDPG "
+    "LEFT JOIN DESFOR ON DESFOR.CODIF = ORDPAG.CODIF "
+    "JOIN DESCON ON DESCON.CONTA = CHEQORD.CONTA "
+    "WHERE CHEQORD.CHEQN <> 'DESCON'");
+
+QString orderLineSql(const QString &orderColumn)
+{
+    return QStringLiteral("SELECT ") + orderLineColumns.arg(orderColumn) + orderLineJoins;
+}
+
+const QString transferSql = QStringLiteral(
+    "SELECT T.NTRANSF, T.CONTADESTINO, T.CONTAORIGEM, T.DTLAN, T.CHEQN, T.TIPO, T.PERCE, T.NOME, "
+    "T.VALOR, DESCON.BANCO, BANCOS.NOME AS NBANCO, DESCON.RECUR, DESCON.AGENCIA "
+    "FROM TRANSFERENCIA T "
+    "JOIN DESCON ON DESCON.CONTA = T.CONTAORIGEM "
+    "LEFT JOIN BANCOS ON BANCOS.BANCO = DESCON.BANCO ");
+
+const QString transferLookupSql = QStringLiteral(
+    "SELECT T.NTRANSF, T.DTLAN, T.CONTAORIGEM, T.CONTADESTINO, T.VALOR, T.NOME, T.TIPO, T.PERCE "
+    "FROM TRANSFERENCIA T JOIN DESCON ON DESCON.CONTA = T.CONTAORIGEM WHERE 1 = 1");
+
+const QString revenueSql = QStringLiteral(
+    "SELECT A.DTLAN, F.NOME, A.NLANC, A.CODIF, C.BANCO, C.AGENCIA, A.CONTA, A.CHEQUE, "
+    "A.VAREC * -1 AS VAREC, A.HISTO "
+    "FROM RECEIT A "
+    "JOIN RECDIS R ON R.FICHA = A.FICHA "
+    "JOIN DESFOR F ON F.CODIF = A.CODIF "
+    "JOIN DESCON C ON C.CONTA = A.CONTA ");
+
+// A refund is a negative entry of a budgetary revenue line with a creditor.
+const QString refundConditions = QStringLiteral(
+    "R.EXTRA = 'N' AND SUBSTRING(R.CODRE FROM 1 FOR 2) <> '95' AND A.VAREC < 0 AND A.CODIF > 0");
+
+const QString refundLookupSql = QStringLiteral(
+    "SELECT A.NLANC, A.CONTA, A.CHEQUE, A.DTLAN, A.VAREC * -1 AS VAREC "
+    "FROM RECEIT A JOIN RECDIS R ON R.FICHA = A.FICHA WHERE ") + refundConditions;
+
+// Cheque numbers of refunds compare as numbers: leading zeros do not count.
+const QString refundChequeCondition = QStringLiteral(" AND TRIM(LEADING '0' FROM A.CHEQUE) = ?");
+
+QString withoutLeadingZeros(const QString &number)
+{
+    QString text = number.trimmed();
+    while (text.startsWith(u'0'))
+        text.remove(0, 1);
+    return text;
+}
+
+} // namespace
+
+QVariant SourceDocuments::entity() const
+{
+    return m_dm.EntityCode.trimmed().toInt();
+}
+
+QString SourceDocuments::entityFilter(const QString &column, QVariantList &params) const
+{
+    if (!m_dm.MultiEntity)
+        return {};
+    params << entity();
+    return QStringLiteral(" AND ") + column + QStringLiteral(" = ?");
+}
+
+QList<QVariantMap> SourceDocuments::rows(const QString &sql, const QVariantList &params)
+{
+    fb::Transaction transaction = m_dm.Conexao().begin(fb::TransactionOptions::readOnlyCommitted());
+    fb::Statement statement(transaction, sql);
+    statement.execute(params);
+    QList<QVariantMap> out;
+    while (statement.next()) {
+        QVariantMap row;
+        for (int c = 0; c < int(statement.columns().size()); ++c)
+            row.insert(statement.columns()[std::size_t(c)].name, statement.value(c));
+        out.append(row);
+    }
+    transaction.commit();
+    return out;
+}
+
+std::optional<QVariantMap> SourceDocuments::firstRow(const QString &sql, const QVariantList &params)
+{
+    const QList<QVariantMap> found = rows(sql, params);
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.first();
+}
+
+QList<QVariantMap> SourceDocuments::commitments(const QString &number)
+{
+    QVariantList params{number.trimmed()};
+    const QString sql = commitmentSql + entityFilter(QStringLiteral("DESDIS.EMPRESA"), params);
+    return rows(sql, params);
+}
+
+std::optional<QVariant> SourceDocuments::parcelValue(const QString &commitment, const QString &parcel)
+{
+    const auto row = firstRow(QStringLiteral("SELECT DESSUB.VADEM, DESSUB.PKEMP FROM DESSUB "
+                                             "JOIN DESPES ON DESPES.PKEMP = DESSUB.PKEMP "
+                                             "WHERE DESPES.NEMPG = ? AND DESSUB.NUMSUB = ?"),
+                              {commitment.trimmed(), parcel.trimmed()});
+    if (!row)
+        return std::nullopt;
+    return row->value(QStringLiteral("VADEM"));
+}
+
+int SourceDocuments::chequeLineCount(const QString &orderNumber)
+{
+    QVariantList params{orderNumber.trimmed()};
+    const QString sql = QStringLiteral("SELECT COUNT(CHEQORD.CHEQN) AS QUANTOS FROM CHEQORD "
+                                       "JOIN DESCON ON DESCON.CONTA = CHEQORD.CONTA "
+                                       "JOIN ORDPAG ON ORDPAG.ORDPG = CHEQORD.ORDPG "
+                                       "WHERE ORDPAG.ORDPGSEQ = ? AND CHEQORD.CHEQN <> 'DESCON'")
+                      + entityFilter(QStringLiteral("DESCON.EMPRESA"), params);
+    const auto row = firstRow(sql, params);
+    return row ? row->value(QStringLiteral("QUANTOS")).toInt() : 0;
+}
+
+std::optional<QVariantMap> SourceDocuments::orderLine(const QString &orderNumber)
+{
+    QVariantList params{orderNumber.trimmed()};
+    const QString sql = orderLineSql(QStringLiteral("ORDPAG.ORDPGSEQ")) + QStringLiteral(" AND ORDPAG.ORDPGSEQ = ?")
+                      + entityFilter(QStringLiteral("DESCON.EMPRESA"), params)
+                      + QStringLiteral(" ORDER BY CHEQORD.CHEQORD");
+    return firstRow(sql, params);
+}
+
+std::optional<QVariantMap> SourceDocuments::orderLine(const QString &orderNumber, const QString &chequeNumber)
+{
+    QVariantList params{orderNumber.trimmed(), chequeNumber};
+    const QString sql = orderLineSql(QStringLiteral("ORDPAG.ORDPGSEQ"))
+                      + QStringLiteral(" AND ORDPAG.ORDPGSEQ = ? AND CHEQORD.CHEQN = ?")
+                      + entityFilter(QStringLiteral("DESCON.EMPRESA"), params)
+                      + QStringLiteral(" ORDER BY CHEQORD.CHEQORD");
+    return firstRow(sql, params);
+}
+
+std::optional<QVariantMap> SourceDocuments::orderLineOfGrid(const QVariant &ordpg, const QVariant &cheqord)
+{
+    QVariantList params{ordpg, cheqord};
+    const QString sql = orderLineSql(QStringLiteral("ORDPAG.ORDPG"))
+                      + QStringLiteral(" AND ORDPAG.ORDPG = ? AND CHEQORD.CHEQORD = ?")
+                      + entityFilter(QStringLiteral("DESCON.EMPRESA"), params);
+    return firstRow(sql, params);
+}
+
+QList<QVariantMap> SourceDocuments::orderLinesOfCheque(const QString &chequeNumber)
+{
+    QVariantList params{chequeNumber.trimmed()};
+    const QString sql = orderLineSql(QStringLiteral("ORDPAG.ORDPGSEQ")) + QStringLiteral(" AND CHEQORD.CHEQN = ?")
+                      + entityFilter(QStringLiteral("DESCON.EMPRESA"), params)
+                      + QStringLiteral(" ORDER BY ORDPAG.ORDPGSEQ, CHEQORD.CHEQORD");
+    return rows(sql, params);
+}
+
+LookupQuery SourceDocuments::orderLookup(const QDate &date) const
+{
+    LookupQuery query;
+    query.sql = QStringLiteral("SELECT ORDPAG.ORDPGSEQ AS ORDPG, CHEQORD.CONTA, CHEQORD.CHEQN, CHEQORD.DTLAN, "
+                               "SUM(CHEQORD.VALOR) AS VALOR FROM CHEQORD "
+                               "JOIN ORDPAG ON ORDPAG.ORDPG = CHEQORD.ORDPG "
+                               "JOIN DESCON ON DESCON.CONTA = CHEQORD.CONTA "
+                               "WHERE CHEQORD.CHEQN <> 'DESCON'");
+    if (date.isValid()) {
+        query.sql += QStringLiteral(" AND CAST(CHEQORD.DTLAN AS DATE) = ?");
+        query.params << date;
+    }
+    query.sql += entityFilter(QStringLiteral("DESCON.EMPRESA"), query.params);
+    query.sql += QStringLiteral(" GROUP BY ORDPAG.ORDPGSEQ, CHEQORD.CONTA, CHEQORD.CHEQN, CHEQORD.DTLAN");
+    return query;
+}
+
+LookupQuery SourceDocuments::orderLookupOfCheque(const QString &chequeNumber) const
+{
+    LookupQuery query;
+    query.params << chequeNumber.trimmed();
+    query.sql = QStringLiteral("SELECT ORDPAG.ORDPGSEQ AS ORDPG, CHEQORD.CHEQORD, CHEQORD.CONTA, CHEQORD.CHEQN, "
+                               "CHEQORD.DTLAN, CHEQORD.VALOR FROM CHEQORD "
+                               "JOIN ORDPAG ON ORDPAG.ORDPG = CHEQORD.ORDPG "
+                               "JOIN DESCON ON DESCON.CONTA = CHEQORD.CONTA "
+                               "WHERE CHEQORD.CHEQN = ? AND CHEQORD.CHEQN <> 'DESCON'")
+              + entityFilter(QStringLiteral("DESCON.EMPRESA"), query.params);
+    return query;
+}
+
+std::optional<QVariantMap> SourceDocuments::transfer(const QVariant &number)
+{
+    QVariantList params{number};
+    const QString sql = transferSql + QStringLiteral("WHERE T.NTRANSF = ?")
+                      + entityFilter(QStringLiteral("DESCON.EMPRESA"), params);
+    return firstRow(sql, params);
+}
+
+QList<QVariantMap> SourceDocuments::transfersOfCheque(const QString &chequeNumber)
+{
+    QVariantList params{chequeNumber.trimmed()};
+    const QString sql = transferSql + QStringLiteral("WHERE T.CHEQN = ?")
+                      + entityFilter(QStringLiteral("DESCON.EMPRESA"), params)
+                      + QStringLiteral(" ORDER BY T.DTLAN, T.NTRANSF");
+    return rows(sql, params);
+}
+
+LookupQuery SourceDocuments::transferLookup() const
+{
+    LookupQuery query{transferLookupSql, {}};
+    // This list keeps to the program's entity whenever one is set.
+    if (!m_dm.EntityCode.trimmed().isEmpty()) {
+        query.sql += QStringLiteral(" AND DESCON.EMPRESA = ?");
+        query.params << entity();
+    }
+    query.sql += QStringLiteral(" ORDER BY T.DTLAN, T.NTRANSF");
+    return query;
+}
+
+LookupQuery SourceDocuments::transferLookupOfCheque(const QString &chequeNumber) const
+{
+    LookupQuery query{transferLookupSql + QStringLiteral(" AND T.CHEQN = ?"), {chequeNumber.trimmed()}};
+    query.sql += entityFilter(QStringLiteral("DESCON.EMPRESA"), query.params);
+    query.sql += QStringLiteral(" ORDER BY T.DTLAN, T.NTRANSF");
+    return query;
+}
+
+std::optional<QVariantMap> SourceDocuments::refund(const QString &entry)
+{
+    QVariantList params{entry.trimmed()};
+    const QString sql = revenueSql + QStringLiteral("WHERE ") + refundConditions + QStringLiteral(" AND A.NLANC = ?")
+                      + entityFilter(QStringLiteral("R.EMPRESA"), params);
+    return firstRow(sql, params);
+}
+
+QList<QVariantMap> SourceDocuments::refundsOfCheque(const QString &chequeNumber)
+{
+    QVariantList params{withoutLeadingZeros(chequeNumber)};
+    const QString sql = revenueSql + QStringLiteral("WHERE ") + refundConditions + refundChequeCondition
+                      + entityFilter(QStringLiteral("R.EMPRESA"), params) + QStringLiteral(" ORDER BY A.NLANC");
+    return rows(sql, params);
+}
+
+std::optional<QVariantMap> SourceDocuments::revenueEntry(int entry)
+{
+    QVariantList params{entry};
+    const QString sql = revenueSql + QStringLiteral("WHERE A.NLANC = ?") + entityFilter(QStringLiteral("R.EMPRESA"), params);
+    return firstRow(sql, params);
+}
+
+LookupQuery SourceDocuments::refundLookup(const QDate &date) const
+{
+    LookupQuery query{refundLookupSql, {}};
+    if (date.isValid()) {
+        query.sql += QStringLiteral(" AND A.DTLAN = ?");
+        query.params << date;
+    }
+    query.sql += entityFilter(QStringLiteral("R.EMPRESA"), query.params);
+    return query;
+}
+
+LookupQuery SourceDocuments::refundLookupOfCheque(const QString &chequeNumber) const
+{
+    LookupQuery query{refundLookupSql + refundChequeCondition, {withoutLeadingZeros(chequeNumber)}};
+    query.sql += entityFilter(QStringLiteral("R.EMPRESA"), query.params);
+    return query;
+}
+
+std::optional<QVariantMap> SourceDocuments::earlierCheque(const QString &type, const QString &key1,
+                                                          const QString &key2)
+{
+    // The register records a station without an entity under entity 0: such a station is
+    // offered back only its own cheques.
+    QVariantList params{entity(), type, key1.trimmed()};
+    QString sql = QStringLiteral("SELECT BANCO, CONTA, AGENCIA, CHEQUE FROM CHEQUE_CONTROLE "
+                                 "WHERE EMPRESA = ? AND REF_TIPO = ? AND REF_CHAVE1 = ?");
+    if (!key2.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND REF_CHAVE2 = ?");
+        params << key2.trimmed();
+    }
+    return firstRow(sql, params);
+}
+
+std::optional<QVariantMap> SourceDocuments::account(const QString &account)
+{
+    QVariantList params{account};
+    const QString sql = QStringLiteral("SELECT CONTA, BANCO, AGENCIA FROM DESCON WHERE CONTA = ?")
+                      + entityFilter(QStringLiteral("DESCON.EMPRESA"), params);
+    return firstRow(sql, params);
+}
+
+QString SourceDocuments::layoutName(const QString &bank)
+{
+    const auto row = firstRow(QStringLiteral("SELECT NOME FROM LAYOUT_CHEQUE WHERE BANCO = ?"), {bank});
+    return row ? row->value(QStringLiteral("NOME")).toString() : QString();
+}
+
+QString SourceDocuments::city()
+{
+    const auto row = firstRow(QStringLiteral("SELECT CID FROM CADCLI"), {});
+    return row ? row->value(QStringLiteral("CID")).toString() : QString();
+}
+
+QString SourceDocuments::municipalityName()
+{
+    const auto row = firstRow(QStringLiteral("SELECT CLNT1 FROM CADCLI"), {});
+    return row ? row->value(QStringLiteral("CLNT1")).toString() : QString();
+}
+
+QString SourceDocuments::lockSetting()
+{
+    const auto row = firstRow(QStringLiteral("SELECT VALOR FROM CONFIG_KIVO "
+                                             "WHERE MODULO = 'CHEQUE' AND PARAMETRO = 'BLOQUEAR'"),
+                              {});
+    return row ? row->value(QStringLiteral("VALOR")).toString().trimmed() : QString();
+}
+
+QString SourceDocuments::chequeDataSetting()
+{
+    const auto row = firstRow(QStringLiteral("SELECT COALESCE(CHEQUE_DADOS, 'N') AS DADOS FROM CADCLI"), {});
+    return row ? row->value(QStringLiteral("DADOS")).toString().trimmed() : QStringLiteral("N");
+}
+
+} // namespace kivo

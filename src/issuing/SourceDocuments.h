@@ -1,0 +1,81 @@
+#pragma once
+
+#include "LookupQuery.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <optional>
+
+namespace kivo {
+
+class TDM;
+
+// The reads of the issuing screen on the accounting tables. Rows are maps from the
+// column names of the select list to values; every value typed on the screen is a
+// parameter. When the database holds several entities, document queries are restricted
+// to the program's entity.
+class SourceDocuments {
+public:
+    explicit SourceDocuments(TDM &dm) : m_dm(dm) {}
+
+    // Commitments: VADEM, SUBEM, CODIF, NOME, DESCO, ANULA, EMPRESA.
+    QList<QVariantMap> commitments(const QString &number);
+    // VADEM of the parcel, nothing when the commitment has no such parcel.
+    std::optional<QVariant> parcelValue(const QString &commitment, const QString &parcel);
+
+    // Payment orders. An order line: DTPAG, CHEQORD, NOME, ORDPG (the order number),
+    // CODIF, BANCO, CONTA, VALOR, DESCO, ANULA, CHEQN, VACHEQUE, PRODU, AGENCIA.
+    int chequeLineCount(const QString &orderNumber);
+    std::optional<QVariantMap> orderLine(const QString &orderNumber);
+    std::optional<QVariantMap> orderLine(const QString &orderNumber, const QString &chequeNumber);
+    // The line of the command line's grid: ORDPG is then the internal key.
+    std::optional<QVariantMap> orderLineOfGrid(const QVariant &ordpg, const QVariant &cheqord);
+    QList<QVariantMap> orderLinesOfCheque(const QString &chequeNumber);
+    // The lookups: every cheque line (a date filter when `date` is valid), and the lines
+    // of one cheque number. Columns ORDPG, CHEQORD (by cheque only), CONTA, CHEQN, DTLAN, VALOR.
+    LookupQuery orderLookup(const QDate &date) const;
+    LookupQuery orderLookupOfCheque(const QString &chequeNumber) const;
+
+    // Transfers: NTRANSF, CONTADESTINO, CONTAORIGEM, DTLAN, CHEQN, TIPO, PERCE, NOME, VALOR,
+    // BANCO, NBANCO, RECUR, AGENCIA.
+    std::optional<QVariantMap> transfer(const QVariant &number);
+    QList<QVariantMap> transfersOfCheque(const QString &chequeNumber);
+    LookupQuery transferLookup() const;
+    LookupQuery transferLookupOfCheque(const QString &chequeNumber) const;
+
+    // Revenue refunds: DTLAN, NOME, NLANC, CODIF, BANCO, AGENCIA, CONTA, CHEQUE, VAREC
+    // (shown positive), HISTO.
+    std::optional<QVariantMap> refund(const QString &entry);
+    QList<QVariantMap> refundsOfCheque(const QString &chequeNumber);
+    // The command line's entry: any revenue entry of that number.
+    std::optional<QVariantMap> revenueEntry(int entry);
+    LookupQuery refundLookup(const QDate &date) const;
+    LookupQuery refundLookupOfCheque(const QString &chequeNumber) const;
+
+    // BANCO, CONTA, AGENCIA, CHEQUE of an earlier printed cheque of the same document.
+    std::optional<QVariantMap> earlierCheque(const QString &type, const QString &key1, const QString &key2);
+
+    // CONTA, BANCO, AGENCIA of an account.
+    std::optional<QVariantMap> account(const QString &account);
+    // NOME of the bank's page layout; empty when it has none.
+    QString layoutName(const QString &bank);
+
+    QString city();
+    QString municipalityName();
+    QString lockSetting();
+    QString chequeDataSetting();
+
+private:
+    QList<QVariantMap> rows(const QString &sql, const QVariantList &params);
+    std::optional<QVariantMap> firstRow(const QString &sql, const QVariantList &params);
+    // " AND <column> = ?" with the entity, when the database holds several.
+    QString entityFilter(const QString &column, QVariantList &params) const;
+    QVariant entity() const;
+
+    TDM &m_dm;
+};
+
+} // namespace kivo

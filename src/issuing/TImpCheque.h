@@ -1,0 +1,301 @@
+#pragma once
+
+#include "CachedTable.h"
+#include "ChequeData.h"
+#include "FieldAssignments.h"
+#include "PrinterKind.h"
+#include "options/PrinterOptions.h"
+#include "SourceDocuments.h"
+#include "context/Prompt.h"
+#include "report/ChequeLayout.h"
+
+#include <QHash>
+#include <QWidget>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+
+namespace kivo {
+
+struct AppContext;
+class CachedTableModel;
+class ChequePreviewView;
+class ControlStates;
+class RadioGroup;
+class TDM;
+
+// "Impressão de Cheques": the screen on which a cheque is composed from a source document
+// (commitment, payment order, bank transfer or revenue refund), corrected, and sent to the
+// chosen printer. The print, queue, copy and history commands read the cheque from its
+// controls, which carry their names as members and object names.
+class TImpCheque : public QWidget {
+    Q_OBJECT
+public:
+    TImpCheque(AppContext &context, TDM &dm, QString chequeSettingsFile, QWidget *parent = nullptr);
+    ~TImpCheque() override;
+
+    // --- the cheque ---------------------------------------------------------------------
+    QTabWidget *PageControl1;
+    QWidget *TabCheque;
+    QWidget *TabCopia;
+    QLineEdit *edBanco;
+    QLabel *lblBanco;
+    QToolButton *SpeedButton1;
+    QLineEdit *edAgencia;
+    QLineEdit *edConta;
+    QToolButton *SpeedButton2;
+    QLineEdit *edCheque;
+    QLineEdit *edValorCH;
+    QLineEdit *edFavorecido;
+    QLineEdit *edNomeOriginal;
+    QLineEdit *edCidade;
+    QLineEdit *EdtData;
+    QPlainTextEdit *Memo1;
+    QLabel *lblLinha;
+    QLabel *Label12;
+    QLabel *lblEMPRESA;
+    QLabel *lblCFPRO;
+    QLabel *lblCATEC;
+    QLabel *lblCODLO;
+    ChequePreviewView *imgPreview;
+    QLabel *lblAvisoExtenso;
+
+    // --- the source document ------------------------------------------------------------
+    QGroupBox *GroupBox5;
+    QRadioButton *empcheck;
+    QRadioButton *ordemcheck;
+    QRadioButton *transCheque;
+    QRadioButton *recCheque;
+    QLineEdit *de;
+
+    QGroupBox *grupoEmpenho;
+    QLineEdit *edEmpenho;
+    QLineEdit *edEmpenhoSub;
+    QPushButton *btnEmpenhos;
+    QLabel *lblVadem;
+    QLabel *lblDesco;
+    QLabel *lblAnula;
+    QLabel *lblLiqui;
+
+    QGroupBox *grupoOrdem;
+    QLineEdit *edOrdem;
+    QPushButton *btnOp;
+    QLineEdit *edChequeO;
+    QLabel *nconta;
+    QLabel *varCHEQUE;
+    QPushButton *btnOrdemMais;
+
+    QGroupBox *grupoTransferencia;
+    QLineEdit *edTransf;
+    QPushButton *bitLocTransf;
+    QLineEdit *edNumCheque;
+    QLabel *lblContaO;
+    QLabel *lblContaD;
+    QLabel *lblTransValorCheque;
+
+    QGroupBox *grupoReceita;
+    QLineEdit *edReceita;
+    QPushButton *locReceita;
+    QLineEdit *edChequeR;
+    QLabel *lblContaR;
+    QLabel *varCHEQNLANC;
+
+    QGroupBox *gbBaixa;
+    QTableView *GridCheqord;
+    QLabel *lblBaixaOrdem;
+    QLabel *lblBaixaCheque;
+    QLabel *lblBaixaConta;
+
+    // The payment-order queue; its search and commands belong to the queue.
+    QGroupBox *grupoListaOrdem;
+    CachedTable cdsOrdPag{QStringLiteral("cdsOrdPag")};
+
+    // --- printer choice and options -----------------------------------------------------
+    QGroupBox *GroupBox3;
+    QRadioButton *ckMatricial;
+    QRadioButton *ckBematech;
+    QRadioButton *ckLaser;
+    QRadioButton *RBPerto_Chek;
+    QRadioButton *CkSotomaq;
+    QRadioButton *CkChronos;
+    QRadioButton *ckELGIN;
+    QRadioButton *ckSHALTER;
+    QRadioButton *ckSlip;
+    QRadioButton *ckMenno;
+
+    QGroupBox *GroupBox4;
+    QCheckBox *ckNegrito;
+    QCheckBox *ckCanhoto;
+    QCheckBox *chVer;
+    RadioGroup *RGPerto_Check;
+    RadioGroup *RgPortaSerial;
+    QGroupBox *gbPer;
+    QCheckBox *chPer;
+    QCheckBox *chVis;
+    QWidget *pnlLPT;
+    QComboBox *cboLPT;
+    QSpinBox *linhasPrint;
+    QCheckBox *ckFormulario;
+    QSpinBox *linhasRBuilder;
+    QCheckBox *cheqLayout;
+    QWidget *pnlDATA;
+    QComboBox *cboData;
+
+    QGroupBox *ppFrequencia;
+    QGroupBox *grpPertoKb;
+    QRadioButton *opt128;
+    QRadioButton *opt64;
+    QRadioButton *opt24;
+    QGroupBox *grpPertoModelo;
+    QRadioButton *opt501;
+    QRadioButton *opt502;
+    QGroupBox *RzGroupBox3;
+    QRadioButton *optPertoCOM;
+    QRadioButton *optPertoLPT;
+
+    // --- commands -------------------------------------------------------------------------
+    QPushButton *BitImpressao;
+    QPushButton *BitCopia;
+    QPushButton *BitEndoso;
+    QPushButton *BitTeste;
+    QPushButton *BitLayout;
+
+    // --- screen members -------------------------------------------------------------------
+    QString payeeCode;         // CODIF of the loaded document's creditor
+    QString chequeDataSetting; // CADCLI.CHEQUE_DADOS, "N" when null
+    int formsLF = 4;           // line feeds per cheque form
+    bool keyPreview = true;    // the form sees keys before its controls
+
+    // The cheque as it stands on the screen.
+    ChequeData chequeData() const;
+    std::optional<SourceKind> sourceKind() const;
+    std::optional<PrinterKind> printerKind() const;
+    PrinterOptions printerOptions() const;
+
+    // --- handlers ---------------------------------------------------------------------------
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+
+    void empcheckClick();
+    void ordemcheckClick();
+    void transChequeClick();
+    void recChequeClick();
+
+    void edEmpenhoExit();
+    void edEmpenhoSubExit();
+    void btnEmpenhosClick();
+    void edOrdemExit();
+    void btnOpClick();
+    void GridCheqordCellClick();
+    void edTransfExit();
+    void bitLocTransfClick();
+    void edReceitaExit();
+    void locReceitaClick();
+
+    void edBancoEnter();
+    void edBancoExit();
+    void SpeedButton1Click();
+    void edContaExit();
+    void SpeedButton2Click();
+    void edValorCHEnter();
+    void edValorCHExit();
+    void Memo1Change();
+
+    void edChequeOSearch();
+    void edNumChequeSearch();
+    void edChequeRSearch();
+    void edChequeEnter();
+    void edChequeExit();
+
+    void printerClick(PrinterKind kind);
+    void chPerClick();
+    void ckFormularioClick();
+    void cheqLayoutClick();
+    void optPertoCOMClick();
+    void optPertoLPTClick();
+    void RgPortaSerialClick();
+
+    // Fills the empty ones of bank, account, agency and cheque number from an earlier
+    // printed cheque of the same document.
+    void ACHA_CHEQUE(const QString &type, const QString &key1, const QString &key2);
+
+    // For the print command: the queue is shown with rows and none is marked; the queue's
+    // cursor is left on the first marked row (or past the last).
+    bool NoQueueItemMarked();
+
+    // Redraws the preview and the amount-in-words warning from the fields.
+    void refreshPreview();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    QWidget *buildChequeTab();
+    QWidget *buildDocumentPanel();
+    QWidget *buildPrinterPanel();
+    QWidget *buildCommandBar();
+    void connectHandlers();
+
+    void showMode(QGroupBox *group);
+    void applyLock(const QString &lockSetting);
+    void applyCommandLine();
+    void focusModeField();
+    void applyOptions(const PrinterOptions &options);
+    void runRules(void (*rule)(ControlStates &));
+
+    void apply(const FieldAssignments &fields);
+    QString text(const QString &name) const;
+    bool dateEmpty() const;
+    void moveFocus(QWidget *widget);
+    void firstTab();
+    void clearFields(const QStringList &names);
+    void showValidation(const QString &text, PromptIcon icon = PromptIcon::Information);
+    QString bankName(const QString &bank);
+
+    void loadOrderLine(const QVariantMap &line, bool dateAlways);
+    void loadTransfer(const QVariant &number, bool clearWhenMissing);
+    void loadRefund(const QVariantMap &row, bool dateAlways);
+    // The lookups of a document: true when the user chose a row.
+    bool pickOrderLine(const LookupQuery &query, const QString &typedOrder);
+    bool pickTransfer(const LookupQuery &query);
+    bool pickRefund(const LookupQuery &query, const QString &typedEntry, const QString &typedCheque);
+    void clearOrderNotFound();
+    void clearRefundNotFound();
+    void showBaixaLine();
+
+    bool keyPress(QWidget *widget, QKeyEvent *event);
+    bool digitsAndComma(QKeyEvent *event, QWidget *enterTarget);
+    void onFocusIn(QWidget *widget);
+    void onFocusOut(QWidget *widget);
+
+    AppContext &m_context;
+    TDM &m_dm;
+    QString m_chequeSettingsFile;
+    SourceDocuments m_documents;
+    CachedTableModel *m_cheqOrdModel = nullptr;
+    QHash<QString, ChequeLayout> m_layouts;
+    bool m_shown = false;
+    bool m_inFocusChange = false;
+    // Lookup guards of the number fields.
+    bool m_guardEmpenho = false;
+    bool m_guardOrdem = false;
+    bool m_guardReceita = false;
+};
+
+} // namespace kivo

@@ -1,0 +1,212 @@
+#include "IssuingFixture.h"
+
+#include "DocumentFills.h"
+#include "LookupGrid.h"
+#include "TLocalizaCheq.h"
+#include "TfrmlocalizaEmpenho.h"
+#include "TfrmpesqTransf.h"
+
+#include <QPushButton>
+
+namespace kivo::test {
+namespace {
+
+class DocumentLoading : public IssuingFixture {
+protected:
+    // Chooses the visible row whose column holds the value, then OK.
+    template <typename Dialog> void choose(Dialog &dialog, const QString &column, const QString &value)
+    {
+        dialog.grid->first();
+        for (int i = 0; i < dialog.grid->visibleRowCount(); ++i) {
+            if (dialog.grid->currentValue(column).toString() == value)
+                break;
+            dialog.grid->next();
+        }
+        chosen = dialog.grid->currentValue(column).toString();
+        dialog.accept();
+    }
+    QString chosen;
+};
+
+TEST(DocumentFillsTest, HistoryIsThePurposeWithoutAccentsInCapitals)
+{
+    EXPECT_EQ(DocumentFills::historyOf(QStringLiteral("Aquisição de peças")), "CHEQUE DESTINADO: AQUISICAO DE PECAS");
+    EXPECT_EQ(DocumentFills::historyOf(QStringLiteral("1º lote, 2ª parcela")), "CHEQUE DESTINADO: 1- LOTE, 2- PARCELA");
+    EXPECT_EQ(DocumentFills::historyOf(QVariant()), "CHEQUE DESTINADO: ");
+}
+
+TEST_F(DocumentLoading, CommitmentWithoutParcelsLoadsItsNetValueAndKeepsTheHistory)
+{
+    dm.MultiEntity = true; // commitment 101 of entity 2 is left out
+    TImpCheque &s = open();
+    s.Memo1->setPlainText("CHEQUE DESTINADO: MEU TEXTO");
+    s.edConta->setText("9999");
+    typeAndLeave(s.edEmpenho, "101", s.de);
+    EXPECT_EQ(s.lblVadem->text(), "1.500,00");
+    EXPECT_EQ(s.lblDesco->text(), "100,00");
+    EXPECT_EQ(s.lblLiqui->text(), "1.400,00");
+    EXPECT_EQ(s.edValorCH->text(), "1.400,00");
+    EXPECT_EQ(s.edFavorecido->text(), "PEÇAS ÁGUIA LTDA");
+    EXPECT_EQ(s.edNomeOriginal->text(), "PEÇAS ÁGUIA LTDA");
+    EXPECT_EQ(s.payeeCode, "100");
+    EXPECT_EQ(s.lblEMPRESA->text(), "1");
+    EXPECT_EQ(s.EdtData->text(), "15/03/2024"); // today
+    EXPECT_EQ(s.Memo1->toPlainText(), "CHEQUE DESTINADO: MEU TEXTO");
+    EXPECT_EQ(s.edConta->text(), ""); // cleared by the load
+}
+
+TEST_F(DocumentLoading, CommitmentWithParcelsOpensTheLookupAndGuardsTheNumber)
+{
+    TImpCheque &s = open();
+    whenDialog<TfrmlocalizaEmpenho>([this](TfrmlocalizaEmpenho &d) { choose(d, "NUMSUB", "1"); });
+    typeAndLeave(s.edEmpenho, "102", s.de);
+    settle();
+    ASSERT_TRUE(dialogSeen);
+    EXPECT_EQ(s.edEmpenhoSub->text(), "1");
+    EXPECT_EQ(s.edValorCH->text(), "1.000,00");
+    EXPECT_EQ(s.Memo1->toPlainText(), "CHEQUE DESTINADO: SERVICOS DE MANUTENCAO");
+    EXPECT_EQ(s.lblCFPRO->text(), "04.122.0002.2001.0000");
+    EXPECT_EQ(s.edCheque->text(), "000777"); // the earlier cheque of that parcel
+    EXPECT_EQ(focusName(), "edBanco");
+
+    // Back in the number: nothing is read again until the bank field had the focus.
+    dialogSeen = false;
+    whenDialog<TfrmlocalizaEmpenho>([](TfrmlocalizaEmpenho &d) { d.reject(); });
+    s.edEmpenho->setFocus();
+    settle();
+    leaveTo(s.de);
+    EXPECT_FALSE(dialogSeen);
+    EXPECT_EQ(s.edValorCH->text(), "1.000,00");
+    s.edBanco->setFocus();
+    settle();
+    s.edEmpenho->setFocus();
+    settle();
+    leaveTo(s.de);
+    settle();
+    EXPECT_TRUE(dialogSeen);
+}
+
+TEST_F(DocumentLoading, OrderWithOneChequeLineLoadsThatLineAndItsPaymentDate)
+{
+    station(QStringLiteral("Emp_OP"), QStringLiteral("1"));
+    TImpCheque &s = open();
+    s.EdtData->setText("01/01/2024");
+    typeAndLeave(s.edOrdem, "52", s.de);
+    EXPECT_EQ(s.edCheque->text(), "850002");
+    EXPECT_EQ(s.edChequeO->text(), "850002");
+    EXPECT_EQ(s.varCHEQUE->text(), "850002");
+    EXPECT_EQ(s.nconta->text(), "1234-5");
+    EXPECT_EQ(s.edValorCH->text(), "1.000,00");
+    EXPECT_EQ(s.EdtData->text(), "20/03/2024"); // the typed date gives way
+    EXPECT_EQ(s.Memo1->toPlainText(), "CHEQUE DESTINADO: SERVICOS DE MANUTENCAO");
+}
+
+TEST_F(DocumentLoading, OrderWithTwoChequeLinesOpensTheLookupWhichKeepsATypedDate)
+{
+    station(QStringLiteral("Emp_OP"), QStringLiteral("1"));
+    TImpCheque &s = open();
+    s.EdtData->setText("01/01/2024");
+    whenDialog<TLocalizaCheq>([this](TLocalizaCheq &d) {
+        EXPECT_EQ(d.edtOp->text(), "51");
+        choose(d, "CHEQN", "000321");
+    });
+    typeAndLeave(s.edOrdem, "51", s.de);
+    settle();
+    ASSERT_TRUE(dialogSeen);
+    EXPECT_EQ(chosen, "000321");
+    EXPECT_EQ(s.edValorCH->text(), "400,00"); // the line's value, not the order's
+    EXPECT_EQ(s.edConta->text(), "9876-0");
+    EXPECT_EQ(s.edBanco->text(), "237");
+    EXPECT_EQ(s.EdtData->text(), "01/01/2024");
+    EXPECT_EQ(s.Memo1->toPlainText(), "CHEQUE DESTINADO: AQUISICAO DE PECAS");
+    EXPECT_EQ(s.lblVadem->text(), "1.500,00"); // gross value of the order
+}
+
+TEST_F(DocumentLoading, TransferPayeeIsTheMunicipalityExceptFromTheCommandLine)
+{
+    station(QStringLiteral("Emp_OP"), QStringLiteral("3"));
+    TImpCheque &s = open();
+    s.edCidade->clear();
+    typeAndLeave(s.edTransf, "301", s.de);
+    EXPECT_EQ(s.edFavorecido->text(), "PREFEITURA DE SÃO TESTE");
+    EXPECT_EQ(s.edNomeOriginal->text(), "PREFEITURA DE SÃO TESTE");
+    EXPECT_EQ(s.edCidade->text(), "SÃO TESTE");
+    EXPECT_EQ(s.lblBanco->text(), "BANCO ATLÂNTICO S.A.");
+    EXPECT_EQ(s.lblContaD->text(), "9876-0");
+    EXPECT_EQ(s.edNumCheque->text(), "850010");
+    EXPECT_EQ(s.edValorCH->text(), "2.500,00");
+    EXPECT_EQ(s.EdtData->text(), "18/03/2024");
+    EXPECT_EQ(s.Memo1->toPlainText(), "Transferência para o fundo de saúde");
+    EXPECT_EQ(focusName(), "edFavorecido");
+
+    TImpCheque &fromSuite = open({"TRANSF", "301"});
+    EXPECT_TRUE(fromSuite.transCheque->isChecked());
+    EXPECT_EQ(fromSuite.edTransf->text(), "301");
+    EXPECT_EQ(fromSuite.edFavorecido->text(), "");
+    EXPECT_EQ(fromSuite.edValorCH->text(), "2.500,00");
+}
+
+TEST_F(DocumentLoading, RefundShowsItsValuePositive)
+{
+    station(QStringLiteral("Emp_OP"), QStringLiteral("4"));
+    TImpCheque &s = open();
+    typeAndLeave(s.edReceita, "701", s.de);
+    EXPECT_EQ(s.edValorCH->text(), "150,00");
+    EXPECT_EQ(s.edFavorecido->text(), "JOSÉ DA CONCEIÇÃO");
+    EXPECT_EQ(s.edChequeR->text(), "850020");
+    EXPECT_EQ(s.lblContaR->text(), "1234-5");
+    EXPECT_EQ(s.Memo1->toPlainText(), "CHEQUE DESTINADO: RESTITUICAO DE TAXA PAGA EM DUPLICIDADE");
+    EXPECT_EQ(s.EdtData->text(), "22/03/2024");
+
+    TImpCheque &fromSuite = open({"RECEITA", "701"});
+    EXPECT_EQ(fromSuite.edReceita->text(), "701");
+    EXPECT_EQ(fromSuite.edValorCH->text(), "150,00");
+}
+
+TEST_F(DocumentLoading, DocumentsNotFoundSayWhichAndClearWhatTheyLoad)
+{
+    const struct {
+        const char *mode;
+        const char *field;
+        const char *typed;
+        const char *message;
+    } cases[] = {
+        {"2", "edEmpenho", "999", "Empenho não Encontrado"},
+        {"1", "edOrdem", "999", "Número de Ordem de Pagto. não Encontrada"},
+        {"4", "edReceita", "702", "Número da Receita de Restituição. não Encontrada"}, // not a refund
+    };
+    for (const auto &c : cases) {
+        station(QStringLiteral("Emp_OP"), QString::fromLatin1(c.mode));
+        prompt.clear();
+        TImpCheque &s = open();
+        s.edFavorecido->setText("ALGUÉM");
+        auto *field = control<QLineEdit>(c.field);
+        typeAndLeave(field, QString::fromLatin1(c.typed), s.de);
+        settle();
+        ASSERT_EQ(prompt.shown().size(), 1) << c.field;
+        EXPECT_EQ(prompt.shown().first().message.text, QString::fromUtf8(c.message));
+        EXPECT_EQ(prompt.shown().first().message.caption, "Validação");
+        EXPECT_EQ(prompt.shown().first().message.icon, PromptIcon::Information);
+        EXPECT_EQ(focusName(), field->objectName()) << c.field;
+        // Commitments keep the cheque; orders and refunds clear it.
+        EXPECT_EQ(s.edFavorecido->text().isEmpty(), QLatin1String(c.field) != QLatin1String("edEmpenho")) << c.field;
+    }
+}
+
+TEST_F(DocumentLoading, HostileTextInANumberFieldFindsNothingAndChangesNothing)
+{
+    station(QStringLiteral("Emp_OP"), QStringLiteral("1"));
+    TImpCheque &s = open();
+    typeAndLeave(s.edOrdem, "52", s.de);
+    for (const char *typed : {"860001' OR '1'='1", "%", "1;-- "}) {
+        prompt.clear();
+        s.edChequeO->setText(QString::fromLatin1(typed));
+        pressEnter(s.edChequeO);
+        ASSERT_EQ(prompt.texts(), QStringList{"Número do Cheque não encontrado em Ordem de Pagto"}) << typed;
+    }
+    const auto rows = dm.queryRows("SELECT COUNT(*) FROM CHEQORD WHERE CHEQN = '850002'");
+    EXPECT_EQ(rows.front().front().toInt(), 1);
+}
+
+} // namespace
+} // namespace kivo::test

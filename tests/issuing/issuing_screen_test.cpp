@@ -1,0 +1,218 @@
+#include "IssuingFixture.h"
+
+#include "ChequePreviewView.h"
+
+#include <QPushButton>
+#include <QTableView>
+
+namespace kivo::test {
+namespace {
+
+class IssuingScreen : public IssuingFixture {};
+
+TEST_F(IssuingScreen, OpensInTheModeTheStationKeeps)
+{
+    station(QStringLiteral("Emp_OP"), QStringLiteral("3"));
+    TImpCheque &s = open();
+    EXPECT_EQ(s.windowTitle(), "Impressão de Cheques");
+    EXPECT_TRUE(s.transCheque->isChecked());
+    EXPECT_TRUE(s.grupoTransferencia->isVisible());
+    EXPECT_FALSE(s.grupoEmpenho->isVisible());
+    EXPECT_EQ(focusName(), "edTransf");
+    EXPECT_EQ(s.edCidade->text(), "SÃO TESTE");
+    EXPECT_FALSE(s.PageControl1->isTabVisible(s.PageControl1->indexOf(s.TabCopia)));
+}
+
+TEST_F(IssuingScreen, ModeSwitchShowsItsGroupAndKeepsTheCheque)
+{
+    TImpCheque &s = open();
+    s.edFavorecido->setText("JOSÉ");
+    s.lblCFPRO->setText("04.122");
+    s.lblContaR->setText("1234-5");
+    QTest::mouseClick(s.recCheque, Qt::LeftButton);
+    EXPECT_TRUE(s.grupoReceita->isVisible());
+    EXPECT_FALSE(s.grupoEmpenho->isVisible());
+    EXPECT_EQ(s.lblContaR->text(), "");
+    EXPECT_EQ(s.lblCFPRO->text(), "04.122");
+    QTest::mouseClick(s.ordemcheck, Qt::LeftButton);
+    EXPECT_TRUE(s.grupoOrdem->isVisible());
+    EXPECT_EQ(s.lblCFPRO->text(), "");
+    EXPECT_EQ(s.edFavorecido->text(), "JOSÉ");
+}
+
+TEST_F(IssuingScreen, BaixaListsTheOrdersChequeLinesAndLoadsTheFirst)
+{
+    TImpCheque &s = open({"BAIXA", " 501 "});
+    EXPECT_TRUE(s.ordemcheck->isChecked());
+    EXPECT_TRUE(s.gbBaixa->isVisible());
+    EXPECT_EQ(s.GridCheqord->model()->rowCount(), 2); // the 'DESCON' line is not listed
+    EXPECT_EQ(focusName(), "GridCheqord");
+    EXPECT_EQ(s.edOrdem->text(), "51");
+    EXPECT_EQ(s.edCheque->text(), "850001");
+    EXPECT_EQ(s.edConta->text(), "1234-5");
+    EXPECT_EQ(s.edBanco->text(), "001");
+    EXPECT_EQ(s.edAgencia->text(), "0123-4");
+    EXPECT_EQ(s.edValorCH->text(), "1.000,00");
+    EXPECT_EQ(s.EdtData->text(), "15/03/2024");
+    EXPECT_EQ(s.edFavorecido->text(), "PEÇAS ÁGUIA LTDA");
+    EXPECT_EQ(s.lblVadem->text(), "1.500,00");
+    EXPECT_EQ(s.lblBaixaCheque->text(), "850001");
+
+    const QModelIndex second = s.GridCheqord->model()->index(1, 0);
+    QTest::mouseClick(s.GridCheqord->viewport(), Qt::LeftButton, {}, s.GridCheqord->visualRect(second).center());
+    EXPECT_EQ(s.edCheque->text(), "000321");
+    EXPECT_EQ(s.edValorCH->text(), "400,00");
+    EXPECT_EQ(s.edBanco->text(), "237");
+    EXPECT_EQ(s.lblBaixaConta->text(), "9876-0");
+}
+
+TEST_F(IssuingScreen, LockedFieldsCannotBeEditedButLoadsStillFillThem)
+{
+    execute("UPDATE CONFIG_KIVO SET VALOR = ' S ' WHERE MODULO = 'CHEQUE' AND PARAMETRO = 'BLOQUEAR'");
+    TImpCheque &s = open({"TRANSF", "301"});
+    for (QLineEdit *field : {s.edValorCH, s.edFavorecido, s.edCidade, s.edConta, s.edAgencia, s.edReceita})
+        EXPECT_FALSE(field->isEnabled()) << field->objectName().toStdString();
+    EXPECT_TRUE(s.edBanco->isEnabled());
+    EXPECT_EQ(s.edValorCH->text(), "2.500,00");
+    EXPECT_EQ(s.edConta->text(), "1234-5");
+}
+
+TEST_F(IssuingScreen, ValueFieldTakesDigitsAndCommaAndFormatsOnLeaving)
+{
+    TImpCheque &s = open();
+    const struct {
+        const char *typed;
+        const char *shown;
+    } cases[] = {{"1234,5", "1.234,50"}, {"12a.-3,4x", "123,40"}, {"0,1", "0,10"}, {"1234567,891", "1.234.567,89"}};
+    for (const auto &c : cases) {
+        s.edValorCH->clear();
+        typeAndLeave(s.edValorCH, QString::fromUtf8(c.typed), s.edFavorecido);
+        EXPECT_EQ(s.edValorCH->text(), QString::fromUtf8(c.shown)) << c.typed;
+        EXPECT_TRUE(s.keyPreview);
+    }
+    s.edValorCH->setText("1.234,56");
+    s.edValorCH->setFocus();
+    leaveTo(s.edFavorecido);
+    EXPECT_EQ(s.edValorCH->text(), "1.234,56");
+}
+
+TEST_F(IssuingScreen, AValueThatIsNoNumberStaysAsTypedAndKeepsTheFocus)
+{
+    TImpCheque &s = open();
+    s.edValorCH->setFocus();
+    settle();
+    s.edValorCH->setText(",,");
+    leaveTo(s.edFavorecido);
+    settle();
+    EXPECT_EQ(s.edValorCH->text(), ",,");
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(focusName(), "edValorCH");
+    EXPECT_FALSE(s.keyPreview);
+}
+
+TEST_F(IssuingScreen, EnterInTheValueGoesToThePrintButtonOrTheAccount)
+{
+    TImpCheque &s = open();
+    pressEnter(s.edValorCH);
+    EXPECT_EQ(focusName(), "BitImpressao");
+    s.chequeDataSetting = "S";
+    pressEnter(s.edValorCH);
+    EXPECT_EQ(focusName(), "edConta");
+}
+
+TEST_F(IssuingScreen, LeavingTheAgencyRefreshesTheBankName)
+{
+    TImpCheque &s = open();
+    s.edBanco->setText("237");
+    typeAndLeave(s.edAgencia, "4567", s.edConta);
+    EXPECT_EQ(s.lblBanco->text(), "PLANALTO");
+    s.edBanco->setText("104");
+    s.edAgencia->setFocus();
+    leaveTo(s.edConta);
+    EXPECT_EQ(s.lblBanco->text(), ""); // a bank without a layout
+}
+
+TEST_F(IssuingScreen, AnAccountOfTheRegisterFillsAgencyAndBank)
+{
+    TImpCheque &s = open();
+    typeAndLeave(s.edConta, "9876-0", s.edCheque);
+    EXPECT_EQ(s.edAgencia->text(), "4567");
+    EXPECT_EQ(s.edBanco->text(), "237");
+    EXPECT_EQ(s.lblBanco->text(), "PLANALTO");
+
+    // An account without a bank keeps the bank; an unknown or hostile one changes nothing.
+    typeAndLeave(s.edConta, "8888-8", s.edCheque);
+    EXPECT_EQ(s.edBanco->text(), "237");
+    EXPECT_EQ(s.edAgencia->text(), "");
+    for (const char *typed : {"0000-0", "1234-5' OR '1'='1", "%", "x;--"}) {
+        typeAndLeave(s.edConta, QString::fromUtf8(typed), s.edCheque);
+        EXPECT_EQ(s.edConta->text(), QString::fromUtf8(typed));
+        EXPECT_EQ(s.edBanco->text(), "237");
+    }
+    EXPECT_TRUE(prompt.shown().isEmpty());
+}
+
+TEST_F(IssuingScreen, HistoryCountsItsLines)
+{
+    TImpCheque &s = open();
+    EXPECT_EQ(s.lblLinha->text(), "Total de Linhas 1");
+    s.Memo1->setPlainText("A\nB\nC\n");
+    EXPECT_EQ(s.lblLinha->text(), "Total de Linhas 3");
+    s.Memo1->clear();
+    EXPECT_EQ(s.lblLinha->text(), "Total de Linhas 0");
+}
+
+TEST_F(IssuingScreen, EnterMovesOnAndEscapeClosesAndKeepsTheChoice)
+{
+    station(QStringLiteral("ImpPadrao"), QStringLiteral("Laser"));
+    TImpCheque &s = open();
+    pressEnter(s.edFavorecido);
+    EXPECT_EQ(focusName(), "edCidade");
+    QTest::mouseClick(s.ckSlip, Qt::LeftButton);
+    QTest::keyClick(s.edCidade, Qt::Key_Escape);
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_EQ(stationValue("ImpPadrao"), "Slip");
+}
+
+TEST_F(IssuingScreen, NoQueueItemMarkedOnlyForAShownQueueWithoutMarks)
+{
+    TImpCheque &s = open();
+    EXPECT_FALSE(s.NoQueueItemMarked()); // queue hidden
+    s.cdsOrdPag.setSql("SELECT CAST(ITEM AS VARCHAR(2)) AS ITEM FROM (SELECT 'N' AS ITEM FROM RDB$DATABASE "
+                       "UNION ALL SELECT 'S' FROM RDB$DATABASE UNION ALL SELECT 'N' FROM RDB$DATABASE)");
+    dm.open(s.cdsOrdPag);
+    s.grupoListaOrdem->show();
+    EXPECT_FALSE(s.NoQueueItemMarked());
+    EXPECT_EQ(s.cdsOrdPag.currentRow(), 1); // on the first marked row
+    s.cdsOrdPag.setSql("SELECT 'N' AS ITEM FROM RDB$DATABASE");
+    dm.open(s.cdsOrdPag);
+    EXPECT_TRUE(s.NoQueueItemMarked());
+}
+
+TEST_F(IssuingScreen, PreviewShowsTheChequeAtTheBanksPlacesAndWarnsOfLostWords)
+{
+    station(QStringLiteral("ImpPadrao"), QStringLiteral("Bematech"));
+    TImpCheque &s = open();
+    s.edBanco->setText("001");
+    s.edValorCH->setText("1.234,56");
+    s.edFavorecido->setText("JOSÉ DA CONCEIÇÃO");
+    s.EdtData->setText("15/03/2024");
+    const RenderedPage &page = s.imgPreview->document().pages.first();
+    ASSERT_NE(page.find("ppValor"), nullptr);
+    EXPECT_EQ(page.find("ppValor")->text, "(1.234,56)");
+    EXPECT_EQ(page.find("ppNome")->text, "JOSE DA CONCEICAO");
+    EXPECT_EQ(page.find("ppMes")->text, "MARCO");
+    EXPECT_DOUBLE_EQ(page.find("ppNome")->rect.top(), 23); // TOP3 of bank 001
+    EXPECT_FALSE(s.lblAvisoExtenso->isVisible());
+
+    s.edValorCH->setText("777.777.777,77");
+    EXPECT_TRUE(s.lblAvisoExtenso->isVisible());
+    EXPECT_TRUE(s.lblAvisoExtenso->text().contains("não cabe nas duas linhas"));
+
+    QTest::mouseClick(s.ckLaser, Qt::LeftButton);
+    EXPECT_EQ(s.imgPreview->document().page.size(), QSizeF(76, 176)); // the page report, turned
+    EXPECT_EQ(s.imgPreview->document().pages.first().find("ppValor")->rotation, 90);
+}
+
+} // namespace
+} // namespace kivo::test
