@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace kivo::test {
@@ -52,11 +53,23 @@ protected:
         QTest::keyClicks(field, text);
     }
 
-    // Shows the dialog without blocking, as exec() does before its loop.
+    // Shows the dialog without blocking, as exec() does before its loop, and makes it the
+    // active window so that focus moves as for a user.
     static void open(QWidget &dialog)
     {
         dialog.show();
-        QApplication::processEvents();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+
+    // Runs `answer` on the next modal dialog of class T once it is open.
+    template <typename T, typename Answer> static void whenModal(Answer answer)
+    {
+        QTimer::singleShot(0, [answer] {
+            auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            answer(*dialog);
+        });
     }
 
     std::vector<QVariantList> rows(const QString &sql, const QVariantList &params = {})
