@@ -150,9 +150,12 @@ PrintOutcome ChequeFacePrinter::printSotomaq(const ChequeData &data, const Print
         return true;
     };
 
-    if (sent()) {
-        if (printer.PLUS_ImprimeCheque(port) == 0)
+    bool printed = sent();
+    if (printed) {
+        if (printer.PLUS_ImprimeCheque(port) == 0) {
             showError(QStringLiteral("Erro na Impressão do Cheque"));
+            printed = false;
+        }
         printer.PLUS_Ejeta(port);
         CopyPrompt(data, port, copySetting);
     }
@@ -160,7 +163,7 @@ PrintOutcome ChequeFacePrinter::printSotomaq(const ChequeData &data, const Print
         showError(QStringLiteral("Erro ao Ejetar o Documento. Verifique !"));
     if (printer.PLUS_Fecha(port) == 0)
         showError(QStringLiteral("Erro ao Fechar a porta. Verifique !"));
-    return PrintOutcome::Printed;
+    return printed ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
 PrintOutcome ChequeFacePrinter::printChronos(const ChequeData &data, const PrinterOptions &options,
@@ -171,21 +174,22 @@ PrintOutcome ChequeFacePrinter::printChronos(const ChequeData &data, const Print
     ChronosLibrary &printer = m_context.devices->chronos();
     m_context.prompt->show(Attention, QStringLiteral("Coloque o Cheque na Posição Correta Antes de Continuar!"),
                            PromptIcon::Information);
-    printer.PLUS_AbreEx(port, 9600, 0, 8, 1);
+    // The sequence is sent whole; the printer's own last-error text is what the user sees.
+    // The outcome still counts every call that failed: the last error only tells of the last call.
+    bool sent = printer.PLUS_AbreEx(port, 9600, 0, 8, 1) != 0;
     printer.PLUS_Abre(port);
-    printer.PLUS_CampoCheque(port, 0, fields.payee);
-    printer.PLUS_CampoCheque(port, 1, fields.city);
-    printer.PLUS_CampoCheque(port, 2, fields.bank);
-    printer.PLUS_CampoCheque(port, 3, fields.value);
-    printer.PLUS_CampoCheque(port, 4, fields.date);
-    printer.PLUS_CampoCheque(port, 5, QStringLiteral("Real,Reais"));
-    printer.PLUS_ImprimeCheque(port);
+    const QString texts[] = {fields.payee, fields.city, fields.bank, fields.value, fields.date,
+                             QStringLiteral("Real,Reais")};
+    for (int field = 0; field < 6; ++field)
+        sent = printer.PLUS_CampoCheque(port, field, texts[field]) != 0 && sent;
+    sent = printer.PLUS_ImprimeCheque(port) != 0 && sent;
     CopyPrompt(data, port, copySetting);
     printer.PLUS_Ejeta(port);
     printer.PLUS_Fecha(port);
-    if (const auto text = chronosErrorText(printer.PLUS_UltimoErro(port)))
+    const int lastError = printer.PLUS_UltimoErro(port);
+    if (const auto text = chronosErrorText(lastError))
         showError(*text);
-    return PrintOutcome::Printed;
+    return sent && lastError == 0 ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
 void ChequeFacePrinter::CopyPrompt(const ChequeData &data, int port, const QString &copySetting)

@@ -14,7 +14,8 @@ struct AppContext;
 // The cheque face on the printers that print it themselves: the SHALTER, Bematech, ELGIN,
 // Sotomaq and Chronos libraries, the Menno printer and the text mode of the matrix and slip
 // printers. An amount, date or bank code that is not valid throws ConversionError before
-// anything is sent; a port that cannot be opened throws InputOutputError.
+// anything is sent; a port that cannot be opened throws InputOutputError. A routine returns
+// Printed only when no call of the cheque failed, so the print command can trust it.
 class ChequeFacePrinter {
 public:
     explicit ChequeFacePrinter(AppContext &context) : m_context(context) {}

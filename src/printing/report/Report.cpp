@@ -9,14 +9,9 @@ namespace kivo {
 Report::Report(const QString &name, QObject *parent) : Report(name, BuiltInReports::design(name), parent) {}
 
 Report::Report(const QString &name, ReportTemplate design, QObject *parent)
-    : QObject(parent), m_design(std::move(design))
+    : QObject(parent), m_builtInDesign(design), m_design(std::move(design))
 {
     setObjectName(name);
-}
-
-void Report::restoreBuiltInDesign()
-{
-    m_design = BuiltInReports::design(objectName());
 }
 
 ReportDocument Report::render(const QDateTime &printTime) const

@@ -25,8 +25,8 @@ public:
     ReportTemplate &design() { return m_design; }
     const ReportTemplate &design() const { return m_design; }
     void setDesign(ReportTemplate design) { m_design = std::move(design); }
-    // Puts the compiled-in design back.
-    void restoreBuiltInDesign();
+    // Puts back the design the report was made with (its built-in one).
+    void restoreBuiltInDesign() { m_design = m_builtInDesign; }
 
     ReportData &data() { return m_data; }
     const ReportData &data() const { return m_data; }
@@ -38,6 +38,7 @@ public:
     void print(ReportSink &sink, const QDateTime &printTime) const;
 
 private:
+    ReportTemplate m_builtInDesign;
     ReportTemplate m_design;
     ReportData m_data;
 };

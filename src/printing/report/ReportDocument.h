@@ -23,6 +23,7 @@ struct RenderedItem {
     int rotation = 0;
     bool opaque = false;
     bool wordWrap = false;
+    bool fitText = false;
     double lineWidth = 0;
     QImage image;
     bool stretch = true;

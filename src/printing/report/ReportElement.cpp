@@ -99,6 +99,8 @@ QJsonObject ReportElement::toJson() const
         json["transparent"] = transparent;
         json["autoSize"] = autoSize;
         json["wordWrap"] = wordWrap;
+        if (fitText)
+            json["fitText"] = true;
     }
     if (!visible)
         json["visible"] = false;
@@ -142,6 +144,7 @@ ReportElement ReportElement::fromJson(const QJsonObject &json)
     e.transparent = json["transparent"].toBool(true);
     e.autoSize = json["autoSize"].toBool();
     e.wordWrap = json["wordWrap"].toBool();
+    e.fitText = json["fitText"].toBool();
     e.visible = json["visible"].toBool(true);
     e.lineWidth = json["lineWidth"].toDouble(e.lineWidth);
     e.linePosition = enumFromName(json["linePosition"].toString(), linePositionNames, LinePosition::Top);

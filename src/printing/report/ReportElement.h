@@ -46,6 +46,9 @@ struct ReportElement {
     bool transparent = true;
     bool autoSize = false;
     bool wordWrap = false;
+    // A single line that must never be cut: when it does not fit its box it takes the free
+    // room along its line, then a smaller font (the cheque's fields).
+    bool fitText = false;
     bool visible = true; // a hidden element stays in the design but does not print
 
     double lineWidth = 0.75; // points

@@ -34,4 +34,9 @@ double ReportFonts::textWidth(const ReportFont &f, const QString &text)
     return QFontMetricsF(font(f)).horizontalAdvance(text) / unitsPerMm;
 }
 
+double ReportFonts::ascent(const ReportFont &f)
+{
+    return QFontMetricsF(font(f)).ascent() / unitsPerMm;
+}
+
 } // namespace kivo

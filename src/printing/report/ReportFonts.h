@@ -21,6 +21,8 @@ public:
 
     // Width of a single line of text, in millimetres.
     static double textWidth(const ReportFont &font, const QString &text);
+    // Height of the font above its baseline, in millimetres.
+    static double ascent(const ReportFont &font);
 };
 
 } // namespace kivo

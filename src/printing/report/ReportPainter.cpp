@@ -1,6 +1,7 @@
 #include "ReportPainter.h"
 
 #include "Error.h"
+#include "PaperBin.h"
 #include "ReportFonts.h"
 
 #include <QFileInfo>
@@ -141,6 +142,7 @@ void ReportPainter::setupPrinter(const ReportDocument &document, QPrinter &print
     printer.setFullPage(true);
     printer.setPageLayout(pageLayout(document));
     printer.setDocName(document.title);
+    PaperBin::apply(document.page.bin, printer);
 }
 
 } // namespace kivo

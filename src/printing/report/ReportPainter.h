@@ -28,7 +28,7 @@ public:
     // One page as a white image at the given resolution.
     static QImage pageImage(const ReportDocument &document, int page, double dotsPerInch = 150);
 
-    // A printer set to the report's paper, with no margins.
+    // A printer set to the report's paper and paper bin, with no margins.
     static void setupPrinter(const ReportDocument &document, QPrinter &printer);
 };
 

@@ -108,24 +108,33 @@ TEST_F(ChequeFacePrinterTest, SotomaqReportsEachFailureAndAlwaysEjectsAndCloses)
         QHash<QString, QList<int>> results;
         QStringList messages;
         int campoCalls;
+        PrintOutcome outcome;
     } cases[] = {
-        {{{"PLUS_AbreEx", {0}}}, {"Erro ao abrir a porta. Verifique !"}, 0},
-        {{{"PLUS_ProgramaBancos", {0}}}, {"Erro na Programação do Banco !"}, 0},
-        {{{"PLUS_CampoCheque", {0}}}, {"Erro no Envio do Favorecido !"}, 1},
-        {{{"PLUS_CampoCheque", {1, 0}}}, {"Erro no Envio da Localidade !"}, 2},
-        {{{"PLUS_CampoCheque", {1, 1, 0}}}, {"Erro no Envio do Banco !"}, 3},
-        {{{"PLUS_CampoCheque", {1, 1, 1, 0}}}, {"Erro no Envio do Valor !"}, 4},
-        {{{"PLUS_CampoCheque", {1, 1, 1, 1, 0}}}, {"Erro no envio da Data de Emissão !"}, 5},
-        {{{"PLUS_CampoCheque", {1, 1, 1, 1, 1, 0}}}, {"Erro no envio do Campo Extra !"}, 6},
+        {{}, {}, 6, PrintOutcome::Printed},
+        {{{"PLUS_AbreEx", {0}}}, {"Erro ao abrir a porta. Verifique !"}, 0, PrintOutcome::Failed},
+        {{{"PLUS_ProgramaBancos", {0}}}, {"Erro na Programação do Banco !"}, 0, PrintOutcome::Failed},
+        {{{"PLUS_CampoCheque", {0}}}, {"Erro no Envio do Favorecido !"}, 1, PrintOutcome::Failed},
+        {{{"PLUS_CampoCheque", {1, 0}}}, {"Erro no Envio da Localidade !"}, 2, PrintOutcome::Failed},
+        {{{"PLUS_CampoCheque", {1, 1, 0}}}, {"Erro no Envio do Banco !"}, 3, PrintOutcome::Failed},
+        {{{"PLUS_CampoCheque", {1, 1, 1, 0}}}, {"Erro no Envio do Valor !"}, 4, PrintOutcome::Failed},
+        {{{"PLUS_CampoCheque", {1, 1, 1, 1, 0}}}, {"Erro no envio da Data de Emissão !"}, 5, PrintOutcome::Failed},
+        {{{"PLUS_CampoCheque", {1, 1, 1, 1, 1, 0}}}, {"Erro no envio do Campo Extra !"}, 6, PrintOutcome::Failed},
         {{{"PLUS_ImprimeCheque", {0}}, {"PLUS_Ejeta", {1, 0}}, {"PLUS_Fecha", {0}}},
          {"Erro na Impressão do Cheque", "Erro ao Ejetar o Documento. Verifique !", "Erro ao Fechar a porta. Verifique !"},
-         6},
+         6,
+         PrintOutcome::Failed},
+        // The cheque went out: a paper that will not eject or a port that will not close
+        // does not unprint it.
+        {{{"PLUS_Ejeta", {1, 0}}, {"PLUS_Fecha", {0}}},
+         {"Erro ao Ejetar o Documento. Verifique !", "Erro ao Fechar a porta. Verifique !"},
+         6,
+         PrintOutcome::Printed},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.messages.first().toStdString());
+        SCOPED_TRACE(c.messages.join(u'|').toStdString());
         simulate(c.results);
         prompt.clear();
-        printer.printSotomaq(cheque, options, QStringLiteral("N"));
+        EXPECT_EQ(printer.printSotomaq(cheque, options, QStringLiteral("N")), c.outcome);
         EXPECT_EQ(prompt.texts().mid(1), c.messages);
         EXPECT_EQ(callsOf("PLUS_CampoCheque").size(), c.campoCalls);
         EXPECT_EQ(transcript().last(), QStringLiteral("PLUS_Fecha(1) = %1").arg(c.results.value("PLUS_Fecha", {1}).last()));
@@ -161,19 +170,37 @@ TEST_F(ChequeFacePrinterTest, CopyOfferAsksWhenTheSettingIsP)
     }
 }
 
-TEST_F(ChequeFacePrinterTest, ChronosAlwaysShowsTheLastErrorText)
+TEST_F(ChequeFacePrinterTest, ChronosShowsTheLastErrorTextAndFailsOnAnyFailedCall)
 {
-    const std::pair<int, const char *> cases[] = {
-        {0, "Operação Realizada com sucesso"}, {4, "Time Out na Transmissão"}, {9, nullptr}};
-    for (const auto &[code, text] : cases) {
-        simulate({{QStringLiteral("PLUS_UltimoErro"), {code}}});
+    const struct {
+        QHash<QString, QList<int>> results;
+        const char *text;
+        PrintOutcome outcome;
+    } cases[] = {
+        {{{"PLUS_UltimoErro", {0}}}, "Operação Realizada com sucesso", PrintOutcome::Printed},
+        {{{"PLUS_UltimoErro", {4}}}, "Time Out na Transmissão", PrintOutcome::Failed},
+        {{{"PLUS_UltimoErro", {9}}}, nullptr, PrintOutcome::Failed},
+        // The last error only tells of closing the port: the failed calls before it count.
+        {{{"PLUS_AbreEx", {0}}, {"PLUS_UltimoErro", {0}}}, "Operação Realizada com sucesso", PrintOutcome::Failed},
+        {{{"PLUS_CampoCheque", {1, 1, 1, 0}}, {"PLUS_UltimoErro", {0}}}, "Operação Realizada com sucesso",
+         PrintOutcome::Failed},
+        {{{"PLUS_ImprimeCheque", {0}}, {"PLUS_UltimoErro", {0}}}, "Operação Realizada com sucesso", PrintOutcome::Failed},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.results.keys().join(u'|').toStdString());
+        simulate(c.results);
         prompt.clear();
-        EXPECT_EQ(printer.printChronos(cheque, options, QStringLiteral("N")), PrintOutcome::Printed);
+        EXPECT_EQ(printer.printChronos(cheque, options, QStringLiteral("N")), c.outcome);
         QStringList expected = {QStringLiteral("Coloque o Cheque na Posição Correta Antes de Continuar!")};
-        if (text)
-            expected << QString::fromUtf8(text);
+        if (c.text)
+            expected << QString::fromUtf8(c.text);
         EXPECT_EQ(prompt.texts(), expected);
+        // Whatever failed, the whole sequence was sent and the port closed.
+        EXPECT_EQ(callsOf("PLUS_CampoCheque").size(), 6);
+        EXPECT_EQ(callsOf("PLUS_Fecha").size(), 1);
     }
+    simulate();
+    printer.printChronos(cheque, options, QStringLiteral("N"));
     EXPECT_EQ(callsOf("PLUS_CampoCheque"),
               (QStringList{"PLUS_CampoCheque(1, 0, \"JOSE DA CONCEICAO\") = 1", "PLUS_CampoCheque(1, 1, \"SAO JOSE\") = 1",
                            "PLUS_CampoCheque(1, 2, \"001\") = 1", "PLUS_CampoCheque(1, 3, \"1234,56\") = 1",

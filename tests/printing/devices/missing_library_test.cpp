@@ -67,6 +67,17 @@ TEST_F(MissingLibraryTest, EachRoutineShowsItsFailureMessage)
     }
 }
 
+TEST_F(MissingLibraryTest, LibraryPathsReportTheirFailure)
+{
+    const ChequeData cheque = test::sampleCheque();
+    const PrinterOptions options;
+    ChequeFacePrinter printer(context);
+    EXPECT_EQ(printer.printBematech(cheque, options), PrintOutcome::Failed);
+    EXPECT_EQ(printer.printElgin(cheque, options), PrintOutcome::Failed);
+    EXPECT_EQ(printer.printSotomaq(cheque, options, QStringLiteral("N")), PrintOutcome::Failed);
+    EXPECT_EQ(printer.printChronos(cheque, options, QStringLiteral("N")), PrintOutcome::Failed);
+}
+
 TEST_F(MissingLibraryTest, ShalterShowsItsErrorWindowWithTheOffLineCode)
 {
     EXPECT_EQ(ChequeFacePrinter(context).printShalter(test::sampleCheque()), PrintOutcome::Failed);

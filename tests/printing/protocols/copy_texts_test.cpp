@@ -2,6 +2,8 @@
 
 #include "Windows1252.h"
 #include "protocols/CopyTexts.h"
+#include "protocols/MennoProtocol.h"
+#include "protocols/PertoChekCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,64 @@ TEST(SotomaqPortTexts, CopyLinesAndOnlySixHistoryLines)
     EXPECT_EQ(lines.mid(9, 7), (QStringList{"L1", "L2", "L3", "L4", "L5", "L6", "\x0C"}));
     EXPECT_EQ(lines.size(), 17); // the form feed line ends the text
     EXPECT_EQ(sotomaqPortHistory(data), QByteArray("L1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\n\x0C\r\n"));
+}
+
+// 1.234.567,89 in words breaks after "SETE" at 71 characters and after "MIL," at 50.
+TEST(CopyTexts, EachCopySplitsTheAmountInWordsAtItsOwnWidth)
+{
+    ChequeData data = test::sampleCheque();
+    data.amountText = QStringLiteral("1.234.567,89");
+    const QString wide1 = QStringLiteral("UM MILHAO, DUZENTOS E TRINTA E QUATRO MIL, QUINHENTOS E SESSENTA E SETE");
+    const QString wide2 = QStringLiteral("REAIS E OITENTA E NOVE CENTAVOS");
+    const QString narrow1 = QStringLiteral("UM MILHAO, DUZENTOS E TRINTA E QUATRO MIL,");
+    const QString narrow2 = QStringLiteral("QUINHENTOS E SESSENTA E SETE REAIS E OITENTA E");
+    const auto padded = [](const QString &lead, const QString &line) { return lead + line.leftJustified(75); };
+    const QString seven(7, u' ');
+
+    const QStringList perto = pertoCopyPieces(data);
+    const QString block = chronosCopyBlock(data);
+    const QStringList bematech = bematechCopyWorkList(data);
+    const QStringList elgin = elginCopyLines(data);
+    const QStringList sotomaq = fromWindows1252(sotomaqPortCopy(data)).split(QStringLiteral("\r\n"));
+    const struct {
+        const char *copy;
+        QString line1;
+        QString line2;
+        QString expected1;
+        QString expected2;
+    } cases[] = {
+        {"Perto Chek", perto[1], perto[2], wide1, wide2},
+        {"Chronos", line82(block, 4), line82(block, 5), padded(seven, wide1), padded(seven, wide2)},
+        {"Bematech", bematech[3], bematech[4], padded(seven, wide1), padded(seven, wide2)},
+        {"ELGIN", elgin[2], elgin[3], padded(QStringLiteral(".    "), wide1), padded(QStringLiteral(".    "), wide2)},
+        {"Sotomaq port", sotomaq[2], sotomaq[3], narrow1, narrow2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.copy);
+        EXPECT_EQ(c.line1, c.expected1);
+        EXPECT_EQ(c.line2, c.expected2);
+    }
+}
+
+TEST(ChronosCopyBlock, HistoryFillsLinesElevenToTwentyWithItsFirstTenLines)
+{
+    ChequeData data = test::sampleCheque();
+    QStringList history;
+    for (int n = 1; n <= 11; ++n)
+        history << QStringLiteral("linha %1").arg(n);
+    data.history = history.join(u'\n');
+    const QString block = chronosCopyBlock(data);
+    EXPECT_EQ(line82(block, 18), QString(7, u' ') + QStringLiteral("LINHA 8").leftJustified(75));
+    EXPECT_EQ(line82(block, 19), QString(7, u' ') + QStringLiteral("LINHA 9").leftJustified(75));
+    // The tenth line closes the block, its trailing spaces removed; the eleventh is not sent.
+    EXPECT_EQ(block.mid(19 * 82), QString(7, u' ') + QStringLiteral("LINHA 10"));
+}
+
+TEST(MennoProtocol, CopyPlaceLineKeepsTheFirst50CharactersOfTheCity)
+{
+    ChequeData data = test::sampleCheque();
+    data.city = QStringLiteral("São Sebastião da Grama do Ribeirão Preto e Valinhos do Norte");
+    EXPECT_TRUE(mennoCopy(data).contains("\rLocal: SAO SEBASTIAO DA GRAMA DO RIBEIRAO PRETO E VALINHO\r\r"));
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "report/ChequeDataFiles.h"
 #include "report/ChequeLayout.h"
 #include "report/Report.h"
+#include "report/ReportFonts.h"
 #include "report/ReportPainter.h"
+#include "report/TextFitting.h"
 #include "Error.h"
 #include "firebird/Numeric.h"
 
@@ -27,6 +29,29 @@ QVariantMap sampleCheque()
             {"pDATA", QDate(2024, 3, 15)}};
 }
 
+// Long texts of a cheque: a large amount, a payee of 59 letters, a city too long for the room
+// most banks leave before the day, the longest month.
+QVariantMap longCheque()
+{
+    QVariantMap row = sampleCheque();
+    row["pVALOR"] = QStringLiteral("(1.234.567,89)");
+    row["pLINHA1"] = QStringLiteral("UM MILHAO DUZENTOS E TRINTA E QUATRO MIL");
+    row["pLINHA2"] = QStringLiteral("QUINHENTOS E SESSENTA E SETE REAIS E OITENTA E");
+    row["pFAVORECIDO"] = QStringLiteral("CONSTRUTORA SAO JOAO DE OBRAS E SERVICOS DE ENGENHARIA LTDA");
+    row["pCIDADE"] = QStringLiteral("ITAPECERICA DA SERRA");
+    row["pMES"] = QStringLiteral("SETEMBRO");
+    return row;
+}
+
+ChequeLayout layoutOf(std::array<double, 7> top, std::array<double, 7> left, double spacing)
+{
+    ChequeLayout layout;
+    layout.top = top;
+    layout.left = left;
+    layout.wordsLineSpacing = spacing;
+    return layout;
+}
+
 ChequeLayout bankLayout()
 {
     ChequeLayout layout;
@@ -38,14 +63,55 @@ ChequeLayout bankLayout()
     return layout;
 }
 
+// The layouts of LAYOUT_CHEQUE the banks are set up with, as the bank register stores them.
+const std::pair<const char *, ChequeLayout> stockLayouts[] = {
+    {"001", layoutOf({5, 13, 24, 31, 31, 31, 31}, {134, 30, 12, 72, 100, 114, 150}, 5)},
+    {"104", layoutOf({4, 12, 23, 30, 30, 30, 30}, {132, 32, 14, 74, 104, 117, 152}, 6)},
+    {"237", layoutOf({4.76, 11.38, 21.43, 29.9, 29.9, 29.9, 29.9}, {152.66, 14.55, 17.73, 94.72, 122.5, 136.26, 160.6}, 5)},
+    {"341", layoutOf({3.5, 12.5, 24.5, 32, 32, 32, 32}, {136, 31, 13, 76, 103, 117.5, 151}, 5.5)},
+    {"001 (76 x 190)", bankLayout()},
+};
+
+// Every text that must stay whole is drawn at a size that fits its box, inside the page.
+void expectNothingCut(const ReportDocument &document)
+{
+    const QRectF paper(QPointF(0, 0), document.page.size());
+    for (const RenderedItem &item : document.pages.at(0).items) {
+        if (!item.fitText || item.text.isEmpty())
+            continue;
+        SCOPED_TRACE(item.text.toStdString());
+        const double length = item.rotation == 90 ? item.rect.height() : item.rect.width();
+        EXPECT_LE(ReportFonts::textWidth(item.font, item.text), length + 0.02);
+        EXPECT_TRUE(paper.adjusted(-0.01, -0.01, 0.01, 0.01).contains(item.rect));
+    }
+}
+
+// No two printed words share any ink; the "##" fills lie behind the amount lines by design.
+void expectNoWordOverAnother(const QList<test::PdfWord> &words)
+{
+    for (int i = 0; i < words.size(); ++i) {
+        for (int j = i + 1; j < words.size(); ++j) {
+            if (words[i].text.startsWith(u'#') || words[j].text.startsWith(u'#'))
+                continue;
+            const QRectF common = words[i].box.intersected(words[j].box);
+            EXPECT_FALSE(common.width() > 0.05 && common.height() > 0.05)
+                << words[i].text.toStdString() << " over " << words[j].text.toStdString();
+        }
+    }
+}
+
 // The cheque report rendered to PDF and read back.
 class ChequePdf : public ::testing::Test {
 protected:
     QList<test::PdfWord> print(Report &report, const QList<QVariantMap> &rows)
     {
         report.data().set(BuiltInReports::chequePipeline, rows);
-        pdf = dir.filePath(report.objectName() + QStringLiteral(".pdf"));
-        ReportPainter::writePdf(report.render(QDateTime(QDate(2024, 3, 15), QTime(10, 0))), pdf);
+        return write(report.render(QDateTime(QDate(2024, 3, 15), QTime(10, 0))));
+    }
+    QList<test::PdfWord> write(const ReportDocument &document)
+    {
+        pdf = dir.filePath(document.title + QStringLiteral(".pdf"));
+        ReportPainter::writePdf(document, pdf);
         return test::readPdfWords(pdf);
     }
     QList<test::PdfWord> printRelPrint(const ChequeLayout &layout, int advance)
@@ -66,8 +132,8 @@ struct Expected {
     double extraTop;
 };
 const Expected fields[] = {
-    {"(1.234,56)", 1, false, 0}, {"HUM", 2, false, 0},   {"CINQUENTA", 2, true, 5}, {"FORNECEDORA", 3, false, 0},
-    {"15", 5, false, 0},         {"MARCO", 6, false, 0}, {"2024", 7, false, 0},
+    {"(1.234,56)", 1, false, 0}, {"HUM", 2, false, 0}, {"CINQUENTA", 2, true, 5}, {"FORNECEDORA", 3, false, 0},
+    {"ITAPEVA", 4, false, 0},    {"15", 5, false, 0},  {"MARCO", 6, false, 0},    {"2024", 7, false, 0},
 };
 
 TEST_F(ChequePdf, RelPrintPutsEachFieldAtTheBanksPosition)
@@ -84,15 +150,69 @@ TEST_F(ChequePdf, RelPrintPutsEachFieldAtTheBanksPosition)
             EXPECT_NEAR(word->box.left(), f.leftOfPayee ? layout.left[2] : layout.left[i], 0.5);
             EXPECT_NEAR(word->box.top(), advance + layout.top[i] + f.extraTop, 0.5);
         }
-        // The city is right-aligned in its box, which starts at LEFT4.
-        const test::PdfWord *city = test::findWord(words, QStringLiteral("ITAPEVA"));
-        ASSERT_NE(city, nullptr);
-        const double cityRight = layout.left[3] + Report(QStringLiteral("rel_print")).design().element("ppCidade")->width;
-        EXPECT_NEAR(city->box.right(), cityRight, 0.5);
-        EXPECT_NEAR(city->box.top(), advance + layout.top[3], 0.5);
         const test::PdfInfo info = test::readPdfInfo(pdf);
         EXPECT_NEAR(info.pageSize.width(), 190, 0.18);
         EXPECT_NEAR(info.pageSize.height(), 76, 0.18);
+    }
+}
+
+TEST_F(ChequePdf, StockLayoutsPrintNoTextOverAnotherAndNoTextCut)
+{
+    for (const auto &[bank, layout] : stockLayouts) {
+        SCOPED_TRACE(bank);
+        Report report(QStringLiteral("rel_print"));
+        report.beforePrint = [&layout = layout](ReportTemplate &design) { placeChequeElements(design, layout, 0); };
+        report.data().set(BuiltInReports::chequePipeline, {longCheque()});
+        const ReportDocument document = report.render({});
+        expectNothingCut(document);
+        const auto words = write(document);
+        expectNoWordOverAnother(words);
+        for (const char *w : {"(1.234.567,89)", "LTDA", "SERRA", "SETEMBRO", "2024"})
+            EXPECT_NE(test::findWord(words, QString::fromLatin1(w)), nullptr) << w;
+        // The city starts at LEFT4 and, too long for the room before the day, prints smaller.
+        const test::PdfWord *city = test::findWord(words, QStringLiteral("ITAPECERICA"));
+        ASSERT_NE(city, nullptr);
+        EXPECT_NEAR(city->box.left(), layout.left[3], 0.3);
+        EXPECT_LT(document.pages[0].find(QStringLiteral("ppCidade"))->font.pointSize, 12);
+        EXPECT_LE(test::findWord(words, QStringLiteral("SERRA"))->box.right(), layout.left[4] - TextFitting::gapMm + 0.3);
+    }
+}
+
+TEST_F(ChequePdf, AvulsoKeepsLongPayeeAndCityWhole)
+{
+    const QString longest = QStringLiteral("SECRETARIA MUNICIPAL DE OBRAS, SERVICOS URBANOS E SANEAMENTO "
+                                           "BASICO - CONSORCIO INTERMUNICIPAL DO VALE DO RIBEIRA E LITORAL SUL");
+    const struct {
+        QString payee;
+        bool smaller; // too long even for the free room up to the page edge
+    } cases[] = {{longCheque()["pFAVORECIDO"].toString(), false}, {longest, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.payee.toStdString());
+        QVariantMap row = longCheque();
+        row["pFAVORECIDO"] = c.payee;
+        row["pCIDADE"] = QStringLiteral("PIRAPORA DO BOM JESUS DE ITAPECERICA DA SERRA");
+        Report report(QStringLiteral("RelatorioAvulso"));
+        report.data().set(BuiltInReports::chequePipeline, {row});
+        const ReportDocument document = report.render({});
+        expectNothingCut(document);
+        const RenderedItem *payee = document.pages[0].find(QStringLiteral("ppNome"));
+        EXPECT_EQ(payee->font.pointSize < 12, c.smaller);
+        // The payee still starts at the bottom of its box and runs up towards the page edge.
+        EXPECT_NEAR(payee->rect.bottom(), 75.406 + 89.959, 0.01);
+
+        const auto words = write(document);
+        expectNoWordOverAnother(words);
+        const QStringList payeeWords = c.payee.split(u' ');
+        const test::PdfWord *last = test::findWord(words, payeeWords.last());
+        ASSERT_NE(last, nullptr);
+        EXPECT_GE(last->box.top(), -0.01);
+        // The city is right-aligned: it still ends at the top of its box, and its first letters
+        // are on the page.
+        const test::PdfWord *cityStart = test::findWord(words, QStringLiteral("PIRAPORA"));
+        const test::PdfWord *cityEnd = test::findWord(words, QStringLiteral("SERRA"));
+        ASSERT_TRUE(cityStart && cityEnd);
+        EXPECT_NEAR(cityEnd->box.top(), 65.352, 0.3);
+        EXPECT_LE(cityStart->box.bottom(), 176);
     }
 }
 
@@ -101,11 +221,19 @@ TEST_F(ChequePdf, WithoutLineSpacingBothWordLinesShareOneBaseline)
     ChequeLayout layout = bankLayout();
     layout.wordsLineSpacing = 0;
     const auto words = printRelPrint(layout, 0);
-    const test::PdfWord *first = test::findWord(words, QStringLiteral("HUM"));
     const test::PdfWord *second = test::findWord(words, QStringLiteral("CINQUENTA"));
-    ASSERT_TRUE(first && second);
-    EXPECT_NEAR(first->box.bottom(), second->box.bottom(), 0.01);
+    ASSERT_NE(second, nullptr);
     EXPECT_NEAR(second->box.left(), layout.left[2], 0.5);
+    // The second line, kept clear of the first, may print smaller, but on the same baseline.
+    Report report(QStringLiteral("rel_print"));
+    report.beforePrint = [&](ReportTemplate &design) { placeChequeElements(design, layout, 0); };
+    report.data().set(BuiltInReports::chequePipeline, {sampleCheque()});
+    const RenderedPage page = report.render({}).pages.at(0);
+    const auto baseline = [&](const char *name) {
+        const RenderedItem *item = page.find(QLatin1String(name));
+        return item->rect.top() + ReportFonts::ascent(item->font);
+    };
+    EXPECT_NEAR(baseline("ppExtenso"), baseline("ppExtenso1"), 0.01);
 }
 
 TEST_F(ChequePdf, BankWithoutLayoutPrintsEverythingAtTheCorner)

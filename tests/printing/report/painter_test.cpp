@@ -1,9 +1,13 @@
 #include "PdfText.h"
+#include "report/BuiltInReports.h"
 #include "report/FileReportSink.h"
+#include "report/PaperBin.h"
+#include "report/Report.h"
 #include "report/ReportPainter.h"
 #include "report/ReportRenderer.h"
 
 #include <QImage>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -107,6 +111,36 @@ TEST(ReportPainter, PdfPagesHaveTheReportsPaper)
     // PDF page sizes are whole points: within half a point.
     EXPECT_NEAR(info.pageSize.width(), 76, 0.18);
     EXPECT_NEAR(info.pageSize.height(), 176, 0.18);
+}
+
+TEST(PaperBin, NamesOfTheDriversBinsGiveThePrintersSource)
+{
+    const std::pair<const char *, std::optional<QPrinter::PaperSource>> cases[] = {
+        {"Alimentação por tracion", QPrinter::Tractor},
+        {"Formulário Contínuo", QPrinter::Tractor},
+        {"Tractor feed", QPrinter::Tractor},
+        {"Alimentação manual", QPrinter::Manual},
+        {"Envelope manual", QPrinter::EnvelopeManual},
+        {"Envelope", QPrinter::Envelope},
+        {"Bandeja inferior", QPrinter::Lower},
+        {"Upper tray", QPrinter::Upper},
+        {"Seleção automática", QPrinter::Auto},
+        {"", std::nullopt},
+        {"Bandeja 7", std::nullopt},
+    };
+    for (const auto &[bin, source] : cases) {
+        SCOPED_TRACE(bin);
+        EXPECT_EQ(PaperBin::paperSource(QString::fromUtf8(bin)), source);
+    }
+}
+
+TEST(PaperBin, ThePrinterGetsTheBinOfTheReport)
+{
+    Report cheque(QStringLiteral("RelatorioAvulso"));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    ReportPainter::setupPrinter(cheque.render({}), printer);
+    EXPECT_EQ(printer.paperSource(), QPrinter::Tractor);
 }
 
 } // namespace

@@ -33,6 +33,7 @@ ReportTemplate everyKindOfElement()
     label.transparent = false;
     label.autoSize = true;
     label.alignment = ElementAlignment::Right;
+    label.fitText = true;
     detail.elements.push_back(label);
     ReportElement field;
     field.type = ElementType::DataField;
