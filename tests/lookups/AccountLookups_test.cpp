@@ -14,6 +14,10 @@ using namespace kivo;
 
 namespace {
 
+const QStringList knownAccounts = {"1234-5", "5555-1", "7777-7", "8888-8", "9000-1", "9000-2", "9100-0", "9100-1",
+                                   "9100-2", "9100-3", "9100-4", "9100-5", "9100-6", "9100-7", "9100-8", "9100-9",
+                                   "9100-A", "9100-B", "9100-C", "9100-D", "9100-E", "9100-F", "9876-0"};
+
 using AccountListTest = test::LookupFixture;
 
 TEST_F(AccountListTest, TheBankFilterComparesCodesAsNumbersWithinTheEntity)
@@ -37,7 +41,7 @@ TEST_F(AccountListTest, TheBankFilterComparesCodesAsNumbersWithinTheEntity)
         dm.MultiEntity = c.multiEntity;
         TFListConta list(context, dm, c.bank);
         open(list);
-        QStringList found = column(*list.grid, "CONTA");
+        QStringList found = only(column(*list.grid, "CONTA"), knownAccounts);
         found.sort();
         EXPECT_EQ(found, c.accounts) << c.multiEntity << " " << c.bank.toStdString();
         EXPECT_EQ(list.grid->model()->headerData(3, Qt::Horizontal).toString(), "NOME CONTA");
@@ -46,14 +50,14 @@ TEST_F(AccountListTest, TheBankFilterComparesCodesAsNumbersWithinTheEntity)
 
 TEST_F(AccountListTest, ButtonsMoveAndOkHandsTheAccountBack)
 {
-    TFListConta list(context, dm, "237");
+    TFListConta list(context, dm, "104");
     open(list);
     ASSERT_EQ(list.grid->visibleRowCount(), 1);
     QTest::mouseClick(list.btnOK, Qt::LeftButton);
     EXPECT_EQ(list.result(), QDialog::Accepted);
-    EXPECT_EQ(list.conta(), "9876-0");
-    EXPECT_EQ(list.agencia(), "4567");
-    EXPECT_EQ(list.banco(), "237");
+    EXPECT_EQ(list.conta(), "9000-1");
+    EXPECT_EQ(list.agencia(), "0900");
+    EXPECT_EQ(list.banco(), "104");
 
     TFListConta all(context, dm);
     open(all);
@@ -85,7 +89,7 @@ class AccountSearchTest : public test::LookupFixture {
 protected:
     AccountSearchTest() { dm.MultiEntity = true; }
 
-    QStringList accounts() const { return column(*dialog.grid, "CONTA"); }
+    QStringList accounts() const { return only(column(*dialog.grid, "CONTA"), knownAccounts); }
 
     TFrmpesqconta dialog{context, dm};
 };
@@ -95,8 +99,11 @@ TEST_F(AccountSearchTest, OpensOnEveryAccountOfTheEntityWithTheEntityFixed)
     open(dialog);
     EXPECT_EQ(dialog.edempresa->text(), "1");
     EXPECT_FALSE(dialog.edempresa->isEnabled());
-    EXPECT_EQ(accounts().size(), 22);
-    EXPECT_FALSE(accounts().contains("5555-1"));
+    QStringList entitys = knownAccounts;
+    entitys.removeOne("5555-1");
+    QStringList found = accounts();
+    found.sort();
+    EXPECT_EQ(found, entitys);
     QStringList types;
     for (int i = 0; i < dialog.ENS->count(); ++i)
         types << dialog.ENS->item(i)->text();
@@ -133,6 +140,7 @@ TEST_F(AccountSearchTest, FilterFieldsSelectTheirAccountsOrderedByResource)
     }
     QTest::keyClick(dialog.EDITCONTA, Qt::Key_Return);
     const QStringList resources = column(*dialog.grid, "RECUR");
+    ASSERT_GT(resources.size(), 20);
     QStringList ordered = resources;
     std::sort(ordered.begin(), ordered.end());
     EXPECT_EQ(resources, ordered);
@@ -239,10 +247,12 @@ TEST_F(AccountSearchTest, ATitleClickOrdersByThatColumnAndMovesToTheFirstRow)
     ASSERT_EQ(dialog.grid->model()->headerData(contaColumn, Qt::Horizontal).toString(), "CONTA");
     QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
                       QPoint(titles->sectionViewportPosition(contaColumn) + 5, titles->height() / 2));
-    QStringList ordered = accounts();
+    const QStringList all = column(*dialog.grid, "CONTA");
+    QStringList ordered = all;
     std::sort(ordered.begin(), ordered.end());
-    EXPECT_EQ(accounts(), ordered);
-    EXPECT_EQ(dialog.conta(), "1234-5");
+    EXPECT_EQ(all, ordered);
+    EXPECT_EQ(dialog.grid->currentIndex().row(), 0);
+    EXPECT_EQ(dialog.conta(), all.first());
 }
 
 } // namespace

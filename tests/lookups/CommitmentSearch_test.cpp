@@ -16,7 +16,10 @@ class CommitmentSearchTest : public test::LookupFixture {
 protected:
     TfrmlocalizaEmpenho dialog{context, dm};
 
-    QStringList numbers() const { return column(*dialog.grid, "NEMPG"); }
+    QStringList numbers() const
+    {
+        return only(column(*dialog.grid, "NEMPG"), {"101", "102", "901", "902", "903", "904", "905"});
+    }
 
     void search()
     {
@@ -24,17 +27,44 @@ protected:
     }
 };
 
-TEST_F(CommitmentSearchTest, WithoutFiltersListsEveryPositiveCommitmentOrParcelInOrderWithTotals)
+TEST_F(CommitmentSearchTest, WithoutFiltersListsEveryPositiveCommitmentOrParcelInCommitmentOrder)
 {
     open(dialog);
     search();
     EXPECT_EQ(numbers(), QStringList({"101", "101", "102", "102", "901", "902", "903", "904"}));
-    EXPECT_EQ(shown(*dialog.grid, "NUMSUB"), QStringList({"", "", "1", "2", "", "", "", ""}));
-    EXPECT_EQ(dialog.lblEncontrados->text(), "8");
-    EXPECT_EQ(dialog.lblValorEmpenhado->text(), "7.900,00");
-    EXPECT_EQ(dialog.lblValorPago->text(), "2.600,00");
-    EXPECT_EQ(dialog.grid->displayText(3, "VADEM"), "2.000,00");
+    QList<int> all;
+    for (const QString &number : column(*dialog.grid, "NEMPG"))
+        all << number.toInt();
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));
+    const int parcel = int(column(*dialog.grid, "NEMPG").indexOf("102"));
+    EXPECT_EQ(dialog.grid->displayText(parcel, "NUMSUB"), "1");
+    EXPECT_EQ(dialog.grid->displayText(parcel + 1, "NUMSUB"), "2");
+    EXPECT_EQ(dialog.grid->displayText(parcel + 1, "VADEM"), "2.000,00");
     EXPECT_TRUE(dialog.grid->hasFocus());
+}
+
+TEST_F(CommitmentSearchTest, TotalsCountAndSumTheListedRows)
+{
+    struct Case {
+        QLineEdit *TfrmlocalizaEmpenho::*field;
+        QString typed;
+        QString found, committed, paid;
+    };
+    // A commitment with parcels counts once through its parcels.
+    const QList<Case> cases = {
+        {&TfrmlocalizaEmpenho::edemp, "102", "2", "3.000,00", "1.000,00"},
+        {&TfrmlocalizaEmpenho::edlocal, "03", "3", "1.800,00", "0,00"},
+        {&TfrmlocalizaEmpenho::edFicha, "93", "1", "800,00", "200,00"},
+        {&TfrmlocalizaEmpenho::edemp, "905", "0", "0,00", "0,00"},
+    };
+    open(dialog);
+    for (const Case &c : cases) {
+        type(dialog.*(c.field), c.typed);
+        search();
+        EXPECT_EQ(dialog.lblEncontrados->text(), c.found) << c.typed.toStdString();
+        EXPECT_EQ(dialog.lblValorEmpenhado->text(), c.committed) << c.typed.toStdString();
+        EXPECT_EQ(dialog.lblValorPago->text(), c.paid) << c.typed.toStdString();
+    }
 }
 
 TEST_F(CommitmentSearchTest, FieldsAreClearedAfterTheSearchExceptTheType)
@@ -111,8 +141,9 @@ TEST_F(CommitmentSearchTest, ExtraRowsAreWrittenInTheirKindsColourSelectedOrNot)
     search();
     QAbstractItemModel *model = dialog.grid->model();
     const auto colour = [&](int row, int role) { return model->index(row, 0).data(role).value<QColor>(); };
-    const QStringList found = numbers();
-    const int remainder = int(found.indexOf("901")), other = int(found.indexOf("902")), budget = 0;
+    const QStringList found = column(*dialog.grid, "NEMPG");
+    const int remainder = int(found.indexOf("901")), other = int(found.indexOf("902"));
+    const int budget = int(found.indexOf("904"));
     EXPECT_EQ(colour(remainder, Qt::ForegroundRole), QColor(255, 0, 0));
     EXPECT_EQ(colour(remainder, LookupGridModel::SelectedForegroundRole), QColor(255, 0, 0));
     EXPECT_EQ(colour(other, Qt::ForegroundRole), QColor(0, 0, 128));
@@ -185,8 +216,11 @@ TEST_F(CommitmentSearchTest, ArrowsMoveBetweenFieldsAndTitlesSortTheList)
     ASSERT_EQ(dialog.grid->model()->headerData(valueColumn, Qt::Horizontal).toString(), "VALOR");
     QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
                       QPoint(titles->sectionViewportPosition(valueColumn) + 5, titles->height() / 2));
-    EXPECT_EQ(shown(*dialog.grid, "VADEM"), QStringList({"500,00", "600,00", "700,00", "800,00", "800,00",
-                                                         "1.000,00", "1.500,00", "2.000,00"}));
+    QList<qint64> values;
+    for (const QVariantMap &row : dialog.grid->visibleRows())
+        values << row.value("VADEM").value<Numeric>().cents();
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_EQ(values.size(), dialog.grid->visibleRowCount());
     EXPECT_EQ(dialog.grid->currentIndex().row(), 0);
 }
 

@@ -35,6 +35,17 @@ protected:
         return out;
     }
 
+    // The values among `known`, in the order given: other screens' test rows share the
+    // database, so lists are compared on the rows these tests know.
+    static QStringList only(const QStringList &values, const QStringList &known)
+    {
+        QStringList out;
+        for (const QString &value : values)
+            if (known.contains(value))
+                out << value;
+        return out;
+    }
+
     // One column of every row as the grid shows it.
     static QStringList shown(const LookupGrid &grid, const QString &name)
     {
