@@ -18,6 +18,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -33,6 +34,8 @@ const QString cancelled = QStringLiteral("Você clicou em \"Cancelar\". O Relat�
 const QString nomeColumn = QStringLiteral("NOME");
 const QString layoutColumn = QStringLiteral("LAYOUT");
 const QString padraoColumn = QStringLiteral("PADRAO");
+const QString codigoColumn = QStringLiteral("CODIGO");
+constexpr int keyRole = Qt::UserRole;
 
 template <typename Button>
 Button *named(Button *button, const char *name)
@@ -149,6 +152,7 @@ void TFRelatorio::Listar()
                                                                       : ReportTemplateTable::fromStoredTime(when.toDouble())
                                                                             .toString(QStringLiteral("dd/MM/yyyy hh:mm")),
                                                         m_table->value(row, m_table->columnIndex(padraoColumn)).toString()});
+        item->setData(0, keyRole, m_table->value(row, m_table->columnIndex(codigoColumn)));
         item->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
     }
     lvRelatorios->blockSignals(false);
@@ -161,10 +165,37 @@ QString TFRelatorio::selectedName() const
     return item ? item->text(0) : QString();
 }
 
+std::optional<int> TFRelatorio::selectedKey() const
+{
+    const QTreeWidgetItem *item = lvRelatorios->currentItem();
+    if (!item)
+        return std::nullopt;
+    return item->data(0, keyRole).toInt();
+}
+
 bool TFRelatorio::locateSelected()
 {
-    const QString name = selectedName();
-    return !name.isEmpty() && m_table->locate(nomeColumn, name);
+    const std::optional<int> key = selectedKey();
+    return key && m_table->locate(codigoColumn, *key);
+}
+
+void TFRelatorio::clearSelection()
+{
+    {
+        const QSignalBlocker blocker(lvRelatorios);
+        lvRelatorios->setCurrentItem(nullptr);
+        lvRelatorios->clearSelection();
+    }
+    ReportComponent.restoreBuiltInDesign();
+    if (m_table->locate(padraoColumn, QStringLiteral("S"))) {
+        try {
+            ReportComponent.setDesign(ReportTemplate::fromJson(m_table->value(layoutColumn).toByteArray()));
+        } catch (const ReportTemplateError &) {
+            // An unreadable default prints with the built-in design; printing says so.
+        }
+    }
+    m_previewEmpty = true;
+    ppViewer->updatePreview();
 }
 
 void TFRelatorio::selectLine(QTreeWidgetItem *item)
@@ -176,11 +207,16 @@ void TFRelatorio::selectLine(QTreeWidgetItem *item)
     if (!item || !locateSelected())
         return;
     ReportComponent.setDesign(ReportTemplate::fromJson(m_table->value(layoutColumn).toByteArray()));
+    m_previewEmpty = false;
     ppViewer->updatePreview();
 }
 
 void TFRelatorio::renderPreview(QPrinter *printer)
 {
+    if (m_previewEmpty) {
+        lblStatus->clear();
+        return;
+    }
     const ReportDocument document = ReportComponent.render(m_module.context().clock->now());
     ReportPainter::setupPrinter(document, *printer);
     ReportPainter::print(document, *printer);
@@ -251,16 +287,22 @@ void TFRelatorio::btnAlterarClick()
                     PromptIcon::Information);
         return;
     }
-    ReportComponent.setDesign(ReportTemplate::fromJson(m_table->value(layoutColumn).toByteArray()));
-    m_module.designer(ReportComponent, this);
-    if (prompt.ask({QStringLiteral("Salvar alterações"),
-                    QStringLiteral("Deseja Salvar as Alterações feitas no Relatório Selecionado?"), PromptIcon::Question,
-                    Yes | No, Yes}) != Yes)
-        return;
-    m_table->edit();
-    m_table->setValue(layoutColumn, ReportComponent.design().toJson());
-    m_table->post();
-    m_module.save(*m_table);
+    const QByteArray stored = m_table->value(layoutColumn).toByteArray();
+    ReportComponent.setDesign(ReportTemplate::fromJson(stored));
+    // The designer hands its work back without asking: the one question is this one.
+    const bool changed = m_module.designer(ReportComponent, this);
+    if (changed && prompt.ask({QStringLiteral("Salvar alterações"),
+                               QStringLiteral("Deseja Salvar as Alterações feitas no Relatório Selecionado?"),
+                               PromptIcon::Question, Yes | No, Yes}) == Yes) {
+        m_table->edit();
+        m_table->setValue(layoutColumn, ReportComponent.design().toJson());
+        m_table->post();
+        if (!m_module.save(*m_table))
+            ReportComponent.setDesign(ReportTemplate::fromJson(stored));
+    } else {
+        ReportComponent.setDesign(ReportTemplate::fromJson(stored));
+    }
+    m_previewEmpty = false;
     ppViewer->updatePreview();
 }
 
@@ -281,8 +323,11 @@ void TFRelatorio::btnExcluirClick()
     }
     m_table->remove();
     if (m_module.save(*m_table)) {
-        delete lvRelatorios->currentItem();
-        ppViewer->updatePreview();
+        {
+            const QSignalBlocker blocker(lvRelatorios);
+            delete lvRelatorios->currentItem();
+        }
+        clearSelection();
     }
 }
 
@@ -362,22 +407,16 @@ void TFRelatorio::mnCarregarArquivoClick()
     storeNew(name->trimmed(), file.readAll());
 }
 
-bool TFRelatorio::saveDefault(const QString &name)
+bool TFRelatorio::saveDefault(std::optional<int> key)
 {
-    for (m_table->first(); !m_table->atEnd(); m_table->next()) {
-        m_table->edit();
-        const bool isDefault = !name.isEmpty() && m_table->value(nomeColumn).toString() == name;
-        m_table->setValue(padraoColumn, isDefault ? QStringLiteral("S") : QStringLiteral("N"));
-        m_table->post();
-    }
-    return m_module.save(*m_table);
+    return m_module.setDefaultTemplate(*m_table, key);
 }
 
 void TFRelatorio::btnPadraoClick()
 {
     if (m_table->isEmpty())
         return;
-    saveDefault(selectedName());
+    saveDefault(selectedKey());
     Desabilita();
     Listar();
 }
@@ -390,7 +429,7 @@ void TFRelatorio::btnOriginalClick()
     if (prompt.ask({QStringLiteral("Atenção"), QStringLiteral("Tem certeza que deseja voltar o Layout Original ?"),
                     PromptIcon::Question, Yes | No, No}) != Yes)
         return;
-    if (!saveDefault(QString()))
+    if (!saveDefault(std::nullopt))
         return;
     Desabilita();
     Listar();

@@ -63,13 +63,18 @@ private:
     void buildControls();
     void selectLine(QTreeWidgetItem *item);
     QString selectedName() const;
+    // CODIGO of the selected line: the commands act on that row, whatever its name.
+    std::optional<int> selectedKey() const;
     bool locateSelected();
+    // After a deletion: no line selected, an empty preview, and the screen's report back on
+    // the design its prints would now use (the default template, else the built-in one).
+    void clearSelection();
     bool refuseSupplied(const QString &text);
     std::optional<QString> askNewName();
     // Appends a template of the pair, saves it and lists again.
     void storeNew(const QString &name, const QByteArray &layout);
-    // Marks that template (none when empty) as the pair's only default and saves.
-    bool saveDefault(const QString &name);
+    // Marks that template (none without a key) as the pair's only default and saves.
+    bool saveDefault(std::optional<int> key);
     void renderPreview(QPrinter *printer);
     void setZoom(double factor);
 
@@ -96,6 +101,7 @@ private:
     QPushButton *btnOK;
     QPushButton *btnSair;
     std::unique_ptr<QPrinter> m_printer;
+    bool m_previewEmpty = false;
 };
 
 } // namespace kivo

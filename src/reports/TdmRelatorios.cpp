@@ -6,10 +6,14 @@
 #include "TFRelatorio.h"
 #include "context/AppContext.h"
 #include "context/Clock.h"
+#include "context/Prompt.h"
+#include "DatabaseError.h"
 #include "firebird/Attachment.h"
 #include "firebird/Statement.h"
+#include "module/ShowConstraintError.h"
 #include "module/TDM.h"
 #include "report/Report.h"
+#include "report/ReportTemplateError.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,8 +87,23 @@ void TdmRelatorios::LoadReportTemplate(QObject *screen, const QString &screenNam
     ReportTemplateTable defaults(screenName, report.objectName());
     defaults.onlyDefaults();
     defaults.open(conexao());
-    if (!defaults.isEmpty())
-        report.setDesign(ReportTemplate::fromJson(defaults.value(QStringLiteral("LAYOUT")).toByteArray()));
+    if (!defaults.isEmpty()) {
+        try {
+            report.setDesign(ReportTemplate::fromJson(defaults.value(QStringLiteral("LAYOUT")).toByteArray()));
+        } catch (const ReportTemplateError &error) {
+            report.restoreBuiltInDesign();
+            const int codigo = defaults.value(QStringLiteral("CODIGO")).toInt();
+            if (!m_unreadableDefaultsShown.contains(codigo)) {
+                m_unreadableDefaultsShown.insert(codigo);
+                m_context.prompt->show(
+                    QStringLiteral("Atenção"),
+                    QStringLiteral("O modelo padrão \"%1\" deste relatório não pôde ser lido: %2\r\n"
+                                   "O relatório será impresso com o layout original.")
+                        .arg(defaults.value(QStringLiteral("NOME")).toString(), error.message()),
+                    PromptIcon::Warning);
+            }
+        }
+    }
     defaults.close();
 
     if (!stampRequested())
@@ -107,6 +126,38 @@ bool TdmRelatorios::save(CachedTable &table)
     return m_dm.save(table);
 }
 
+bool TdmRelatorios::executeInSave(const QString &sql, const QVariantList &params)
+{
+    m_dm.startTransaction(m_dm.TD);
+    try {
+        fb::execute(*m_dm.activeTransaction, sql, params);
+    } catch (const DatabaseError &error) {
+        m_dm.activeTransaction->rollback();
+        m_dm.activeTransaction.reset();
+        ShowConstraintError(*m_context.prompt, *m_context.environment, error.message());
+        return false;
+    }
+    return true;
+}
+
+bool TdmRelatorios::beginClearingDefaults(const QString &screenName, const QString &reportName)
+{
+    return executeInSave(QStringLiteral("UPDATE RB_RELATORIOS SET PADRAO = 'N'"
+                                        " WHERE PASTA = 0 AND FORMULARIO = ? AND COMPONENTE = ?"),
+                         {screenName, reportName});
+}
+
+bool TdmRelatorios::setDefaultTemplate(ReportTemplateTable &table, std::optional<int> codigo)
+{
+    if (!beginClearingDefaults(table.screenName(), table.reportName()))
+        return false;
+    if (codigo && !executeInSave(QStringLiteral("UPDATE RB_RELATORIOS SET PADRAO = 'S'"
+                                                " WHERE PASTA = 0 AND CODIGO = ? AND FORMULARIO = ? AND COMPONENTE = ?"),
+                                 {*codigo, table.screenName(), table.reportName()}))
+        return false;
+    return save(table); // commits, with any change still pending in the list
+}
+
 void TdmRelatorios::importFrom(const QString &folder, const QString &screenName, const QString &fileName, Report &report)
 {
     const QString path = QDir(folder).filePath(fileName);
@@ -121,11 +172,8 @@ void TdmRelatorios::importFrom(const QString &folder, const QString &screenName,
 
     ReportTemplateTable table(screenName, report.objectName());
     table.open(conexao());
-    for (table.first(); !table.atEnd(); table.next()) {
-        table.edit();
-        table.setValue(QStringLiteral("PADRAO"), QStringLiteral("N"));
-        table.post();
-    }
+    if (!beginClearingDefaults(table.screenName(), table.reportName()))
+        return;
     table.appendTemplate(fileName, layout, m_context.clock->now());
     table.setValue(QStringLiteral("PADRAO"), QStringLiteral("S"));
     table.post();

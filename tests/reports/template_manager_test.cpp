@@ -3,6 +3,7 @@
 #include "report/ReportTemplateError.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QTreeWidget>
 
 namespace kivo::test {
@@ -132,13 +133,22 @@ TEST_F(TemplateManager, AlterarSavesTheDesignersWorkWhenConfirmed)
         return true;
     };
     for (PromptButton answer : {No, Yes}) {
+        prompt.clear();
         prompt.answer(answer);
         open(QStringLiteral("Beta")).btnAlterarClick();
+        ASSERT_EQ(prompt.shown().size(), 1);
         EXPECT_EQ(prompt.shown().last().message.caption, QStringLiteral("Salvar alterações"));
         const auto stored = rows(QStringLiteral("SELECT LAYOUT FROM RB_RELATORIOS WHERE NOME = 'Beta'"));
-        EXPECT_EQ(ReportTemplate::fromJson(stored[0][0].toByteArray()).element(QStringLiteral("marca"))->text,
-                  answer == Yes ? QStringLiteral("ALTERADO") : QStringLiteral("BETA"));
+        const QString expected = answer == Yes ? QStringLiteral("ALTERADO") : QStringLiteral("BETA");
+        EXPECT_EQ(ReportTemplate::fromJson(stored[0][0].toByteArray()).element(QStringLiteral("marca"))->text, expected);
+        EXPECT_EQ(markOf(report), expected); // work refused does not stay in the screen's report
     }
+
+    // Closed without a change: nothing to ask.
+    module->designer = [](Report &, QWidget *) { return false; };
+    prompt.clear();
+    open(QStringLiteral("Beta")).btnAlterarClick();
+    EXPECT_TRUE(prompt.shown().isEmpty());
 }
 
 TEST_F(TemplateManager, ExcluirAndRenomear)
@@ -157,6 +167,62 @@ TEST_F(TemplateManager, ExcluirAndRenomear)
     prompt.answerInput(QStringLiteral("Ômega"));
     manager->mnRenomearClick();
     EXPECT_EQ(templates(), (QStringList{"Fornecido=N", "Ômega=S"}));
+}
+
+TEST_F(TemplateManager, CommandsActOnTheSelectedRowByItsKey)
+{
+    // Two templates of one name: each line stands for its own row.
+    storeTemplate(QStringLiteral("Gêmeo"), QStringLiteral("GEMEO 1"), QStringLiteral("N"));
+    storeTemplate(QStringLiteral("Gêmeo"), QStringLiteral("GEMEO 2"), QStringLiteral("N"));
+    open();
+    auto *list = manager->findChild<QTreeWidget *>(QStringLiteral("lvRelatorios"));
+    const auto twins = list->findItems(QStringLiteral("Gêmeo"), Qt::MatchExactly, 0);
+    ASSERT_EQ(twins.size(), 2);
+    list->setCurrentItem(twins[1]);
+    const QString chosen = markOf(report);
+    // Meanwhile another station makes Beta the default.
+    execute(QStringLiteral("UPDATE RB_RELATORIOS SET PADRAO = 'S' WHERE NOME = 'Beta'"));
+
+    manager->btnPadraoClick();
+    const auto defaults = rows(QStringLiteral("SELECT LAYOUT FROM RB_RELATORIOS WHERE PADRAO = 'S'"));
+    ASSERT_EQ(defaults.size(), 1u);
+    EXPECT_EQ(ReportTemplate::fromJson(defaults[0][0].toByteArray()).element(QStringLiteral("marca"))->text, chosen);
+
+    // Deleting one twin leaves the other.
+    list = manager->findChild<QTreeWidget *>(QStringLiteral("lvRelatorios"));
+    for (QTreeWidgetItem *line : list->findItems(QStringLiteral("Gêmeo"), Qt::MatchExactly, 0)) {
+        list->setCurrentItem(line);
+        if (markOf(report) != chosen)
+            break;
+    }
+    const QString other = markOf(report);
+    ASSERT_NE(other, chosen);
+    prompt.answer(Yes);
+    manager->btnExcluirClick();
+    const auto twinsLeft = rows(QStringLiteral("SELECT LAYOUT FROM RB_RELATORIOS WHERE NOME = ?"), {QStringLiteral("Gêmeo")});
+    ASSERT_EQ(twinsLeft.size(), 1u);
+    EXPECT_EQ(ReportTemplate::fromJson(twinsLeft[0][0].toByteArray()).element(QStringLiteral("marca"))->text, chosen);
+}
+
+TEST_F(TemplateManager, ExcluirClearsThePreviewAndLoadsNoOtherTemplate)
+{
+    // The status line counts the pages of what the preview draws.
+    const auto status = [&] { return manager->findChild<QLabel *>(QStringLiteral("lblStatus"))->text(); };
+    const auto list = [&] { return manager->findChild<QTreeWidget *>(QStringLiteral("lvRelatorios")); };
+    open(QStringLiteral("Beta"));
+    EXPECT_EQ(status(), QStringLiteral("1 página(s)"));
+
+    prompt.answer(Yes);
+    manager->btnExcluirClick();
+    EXPECT_EQ(list()->currentItem(), nullptr);
+    EXPECT_EQ(status(), QString());
+    EXPECT_EQ(markOf(report), QStringLiteral("ALFA")); // what printing now uses: the default
+
+    select(QStringLiteral("Alfa"));
+    prompt.answer(Yes);
+    manager->btnExcluirClick();
+    EXPECT_EQ(lines(), QStringList{"Fornecido||N"});
+    EXPECT_EQ(report.design().toJson(), BuiltInReports::design(QStringLiteral("RelCopia")).toJson());
 }
 
 TEST_F(TemplateManager, FailedSaveIsRolledBackAndExplained)

@@ -88,6 +88,35 @@ TEST_F(TemplateStore, ImportRefusesAFileThatIsNotATemplate)
     EXPECT_TRUE(QFile::exists(path));
 }
 
+TEST_F(TemplateStore, UnreadableDefaultWarnsOnceAndPrintsTheBuiltInDesign)
+{
+    // A default saved by another program in a shared RB_RELATORIOS.
+    execute(QStringLiteral("INSERT INTO RB_RELATORIOS (PASTA, CODIGO, NOME, TIPO, FORMULARIO, COMPONENTE, PADRAO, LAYOUT)"
+                           " VALUES (0, 0, 'Antigo', 1, 'IMPCHEQUE', 'RELCOPIA', 'S', ?)"),
+            {QByteArray("TPF0\x0bTppReport")});
+    report.setDesign(designSaying(QStringLiteral("CARREGADO ANTES")));
+    for (int print = 0; print < 2; ++print) {
+        module->LoadReportTemplate(nullptr, QStringLiteral("ImpCheque"), report);
+        EXPECT_EQ(report.design().toJson(), BuiltInReports::design(QStringLiteral("RelCopia")).toJson());
+    }
+    ASSERT_EQ(prompt.shown().size(), 1);
+    EXPECT_EQ(prompt.shown()[0].message.caption, QStringLiteral("Atenção"));
+    EXPECT_EQ(prompt.shown()[0].message.icon, PromptIcon::Warning);
+    EXPECT_TRUE(prompt.shown()[0].message.text.startsWith(
+        QStringLiteral("O modelo padrão \"Antigo\" deste relatório não pôde ser lido: ")));
+    EXPECT_TRUE(prompt.shown()[0].message.text.endsWith(
+        QStringLiteral("\r\nO relatório será impresso com o layout original.")));
+}
+
+TEST_F(TemplateStore, ImportLeavesOneDefaultEvenWhenAnotherStationMarkedOne)
+{
+    storeTemplate(QStringLiteral("Antigo"), QStringLiteral("ANTIGO"), QStringLiteral("S"));
+    storeTemplate(QStringLiteral("Outro"), QStringLiteral("OUTRO"), QStringLiteral("S")); // left by an older version
+    designSaying(QStringLiteral("NOVO")).saveToFile(QDir(folder("RTM")).filePath(QStringLiteral("COPIA.RTM")));
+    module->ImportReportTemplate(QStringLiteral("ImpCheque"), QStringLiteral("COPIA.RTM"), report);
+    EXPECT_EQ(templates(), (QStringList{"Antigo=N", "COPIA.RTM=S", "Outro=N"}));
+}
+
 TEST_F(TemplateStore, StoredTimeIsDaysSinceTheSuitesEpoch)
 {
     const QDateTime when(QDate(2024, 3, 15), QTime(10, 30));

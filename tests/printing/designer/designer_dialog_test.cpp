@@ -110,13 +110,25 @@ TEST_F(DesignerDialog, TheOpenerEditsTheReportAndSaysWhetherItChanged)
     EXPECT_TRUE(opener(report, nullptr));
     EXPECT_DOUBLE_EQ(report.design().element("lblBanco")->top, 7.5);
 
+    // Opened for the template manager, which asks once itself: work not saved is handed back
+    // without a question of the designer's own.
     whenOpen([](ReportDesignerDialog &d) {
         d.model().select({{1, 0}});
         d.model().moveSelection(0, 9);
     });
+    EXPECT_TRUE(opener(report, nullptr));
+    EXPECT_TRUE(m_prompt.shown().isEmpty());
+    EXPECT_DOUBLE_EQ(report.design().element("lblBanco")->top, 16.5);
+
+    // Opened on its own, it asks; No drops the work.
+    whenOpen([](ReportDesignerDialog &d) {
+        d.model().select({{1, 0}});
+        d.model().moveSelection(0, 2);
+    });
     m_prompt.answer(No);
-    EXPECT_FALSE(opener(report, nullptr));
-    EXPECT_DOUBLE_EQ(report.design().element("lblBanco")->top, 7.5);
+    EXPECT_FALSE(ReportDesignerDialog::edit(report, m_context, m_dir.path(), m_dir.path()));
+    EXPECT_EQ(m_prompt.shown().size(), 1);
+    EXPECT_DOUBLE_EQ(report.design().element("lblBanco")->top, 16.5);
 }
 
 } // namespace

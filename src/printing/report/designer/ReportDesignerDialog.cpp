@@ -168,7 +168,9 @@ void ReportDesignerDialog::save()
 
 void ReportDesignerDialog::reject()
 {
-    if (m_model->isModified()) {
+    if (m_model->isModified() && m_callerAsksToSave) {
+        save();
+    } else if (m_model->isModified()) {
         const PromptButton answer =
             m_context.prompt->ask({caption, QStringLiteral("O relatório foi alterado. Deseja salvar as alterações?"),
                                    PromptIcon::Question, Yes | No | Cancel, Yes});
@@ -243,7 +245,7 @@ void ReportDesignerDialog::addBand(BandType type)
 }
 
 bool ReportDesignerDialog::edit(Report &report, AppContext &context, const QString &programFolder,
-                                const QString &dataFolder, QWidget *parent)
+                                const QString &dataFolder, QWidget *parent, bool callerAsksToSave)
 {
     QStringList problems;
     ReportData sample = DesignSampleData::load(report.data(), programFolder, dataFolder, problems);
@@ -252,6 +254,7 @@ bool ReportDesignerDialog::edit(Report &report, AppContext &context, const QStri
                              QStringLiteral("Os dados de exemplo não puderam ser lidos:\n") + problems.join(QLatin1Char('\n')),
                              PromptIcon::Warning);
     ReportDesignerDialog dialog(report.design(), std::move(sample), context, parent);
+    dialog.setCallerAsksToSave(callerAsksToSave);
     dialog.exec();
     if (!dialog.changed())
         return false;
@@ -264,7 +267,7 @@ std::function<bool(Report &, QWidget *)> ReportDesignerDialog::opener(
 {
     return [&context, resolveInstallPath = std::move(resolveInstallPath)](Report &report, QWidget *parent) {
         const QString dataFolder = resolveInstallPath ? resolveInstallPath(QStringLiteral("D")) : QString();
-        return edit(report, context, context.environment->programFolder(), dataFolder, parent);
+        return edit(report, context, context.environment->programFolder(), dataFolder, parent, true);
     };
 }
 

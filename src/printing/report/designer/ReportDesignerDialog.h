@@ -21,7 +21,7 @@ class Report;
 // The report designer "ReportBuilder": the template drawn to scale with its bands, its
 // elements shown with sample data, edited with the mouse, the keyboard and the property
 // panel, every change undoable. "Salvar" keeps the design for the caller; closing with
-// changes not saved asks whether to keep them.
+// changes not saved asks whether to keep them, unless the caller asks that itself.
 class ReportDesignerDialog : public QDialog {
     Q_OBJECT
 public:
@@ -31,11 +31,15 @@ public:
     // Opens the designer on the report's design, maximised and modal, with the report's data
     // completed by the last cheque data files of the two folders; the saved design goes back
     // into the report. True when the design was changed.
+    // With callerAsksToSave, closing keeps the changes not saved without asking: the caller
+    // asks once whether to store them.
     static bool edit(Report &report, AppContext &context, const QString &programFolder, const QString &dataFolder,
-                     QWidget *parent = nullptr);
-    // The opener handed to the template manager.
+                     QWidget *parent = nullptr, bool callerAsksToSave = false);
+    // The opener handed to the template manager, which asks itself whether to save.
     static std::function<bool(Report &, QWidget *)> opener(AppContext &context,
                                                            std::function<QString(const QString &kind)> resolveInstallPath);
+
+    void setCallerAsksToSave(bool asks) { m_callerAsksToSave = asks; }
 
     // True once a design different from the one opened was saved.
     bool changed() const;
@@ -85,6 +89,7 @@ private:
     ReportData m_sample;
     QByteArray m_original;
     ReportTemplate m_saved;
+    bool m_callerAsksToSave = false;
 };
 
 } // namespace kivo
