@@ -58,6 +58,7 @@ TEST_F(Properties, EachElementControlEditsTheTemplateAsOneUndoStep)
         {"opaque", [](auto &p) { p.ckTransparente->setChecked(false); }, [](auto &e) { return !e.transparent; }},
         {"auto-size", [](auto &p) { p.ckAutoAjuste->setChecked(true); }, [](auto &e) { return e.autoSize; }},
         {"word wrap", [](auto &p) { p.ckQuebraLinha->setChecked(true); }, [](auto &e) { return e.wordWrap; }},
+        {"never cut", [](auto &p) { p.ckTextoInteiro->setChecked(true); }, [](auto &e) { return e.fitText; }},
         {"format", [](auto &p) { choose(p.cbFormato, "#,0.00;-#,0.00"); },
          [](auto &e) { return e.displayFormat == "#,0.00;-#,0.00"; }},
         {"name", [](auto &p) { type(p.edNome, "dbAgencia"); }, [](auto &e) { return e.name == "dbAgencia"; }},

@@ -84,6 +84,9 @@ void ElementProperties::build()
     ckTransparente = C::flag("ckTransparente", QStringLiteral("Transparente"), this);
     ckAutoAjuste = C::flag("ckAutoAjuste", QStringLiteral("Ajustar ao texto"), this);
     ckQuebraLinha = C::flag("ckQuebraLinha", QStringLiteral("Quebrar linhas"), this);
+    ckTextoInteiro = C::flag("ckTextoInteiro", QStringLiteral("Nunca cortar o texto"), this);
+    ckTextoInteiro->setToolTip(QStringLiteral("Um texto maior que a caixa ocupa o espaço livre da linha e, se "
+                                              "ainda não couber, é impresso com letra menor."));
     cbFormato = C::choice("cbFormato", true, this);
     cbFormato->addItems({QString(), "#,0.00;-#,0.00", "dd/mm/yyyy", "dd/mm/yyyy hh:nn"});
     ckVisivel = C::flag("ckVisivel", QStringLiteral("Visível"), this);
@@ -109,6 +112,7 @@ void ElementProperties::build()
     form->addRow(QString(), ckTransparente);
     form->addRow(QString(), ckAutoAjuste);
     form->addRow(QString(), ckQuebraLinha);
+    form->addRow(QString(), ckTextoInteiro);
     form->addRow(QStringLiteral("Formato"), cbFormato);
     form->addRow(QString(), ckVisivel);
 }
@@ -139,6 +143,7 @@ void ElementProperties::connectEdits()
     onFlag(ckTransparente, [](ReportElement &e, bool on) { e.transparent = on; });
     onFlag(ckAutoAjuste, [](ReportElement &e, bool on) { e.autoSize = on; });
     onFlag(ckQuebraLinha, [](ReportElement &e, bool on) { e.wordWrap = on; });
+    onFlag(ckTextoInteiro, [](ReportElement &e, bool on) { e.fitText = on; });
     onFlag(ckVisivel, [](ReportElement &e, bool on) { e.visible = on; });
     const auto onChoice = [this](QComboBox *box, const std::function<void(ReportElement &, const QString &)> &set) {
         const auto commit = [this, box, set] {
@@ -218,7 +223,7 @@ void ElementProperties::enableFor(const ReportElement &e)
     cbFormato->setEnabled(formatted(e.type));
     for (QWidget *w : std::initializer_list<QWidget *>{cbFonte, edTamanhoFonte, ckNegrito, ckItalico, ckSublinhado,
                                                        cbAlinhamento, cbRotacao, ckTransparente, ckAutoAjuste,
-                                                       ckQuebraLinha})
+                                                       ckQuebraLinha, ckTextoInteiro})
         w->setEnabled(text);
     edNome->setEnabled(m_model.selection().size() == 1);
 }
@@ -253,6 +258,7 @@ void ElementProperties::refresh()
     C::show(ckTransparente, e.transparent);
     C::show(ckAutoAjuste, e.autoSize);
     C::show(ckQuebraLinha, e.wordWrap);
+    C::show(ckTextoInteiro, e.fitText);
     C::show(cbFormato, e.displayFormat);
     C::show(ckVisivel, e.visible);
     enableFor(e);

@@ -46,6 +46,7 @@ public:
     QCheckBox *ckTransparente;
     QCheckBox *ckAutoAjuste;
     QCheckBox *ckQuebraLinha;
+    QCheckBox *ckTextoInteiro;
     QComboBox *cbFormato;
     QCheckBox *ckVisivel;
 
