@@ -3,6 +3,7 @@
 #include "ReportFonts.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace kivo {
 
@@ -72,7 +73,12 @@ double fittingPointSize(const ReportFont &font, const QString &text, double room
 
 class LineFitter {
 public:
-    LineFitter(RenderedPage &page, const ReportPage &paper) : m_page(page), m_paper(paper) {}
+    LineFitter(RenderedPage &page, const ReportPage &paper) : m_page(page), m_paper(paper)
+    {
+        m_ink.reserve(page.items.size());
+        for (const RenderedItem &item : page.items)
+            m_ink.push_back(TextFitting::inkRect(item));
+    }
 
     void fit(int index)
     {
@@ -109,6 +115,7 @@ public:
             placed.top = std::min(placed.top + before - ReportFonts::ascent(item.font), placed.bottom);
         }
         item.rect = onPage(placed, item.rotation);
+        m_ink[index] = TextFitting::inkRect(item);
     }
 
 private:
@@ -126,7 +133,7 @@ private:
             const RenderedItem &o = m_page.items[other];
             if (other == index || printsNothing(o) || coveredByDesign(item, index, o, other))
                 continue;
-            const LineSpan span = alongLine(TextFitting::inkRect(o), item.rotation);
+            const LineSpan span = alongLine(m_ink[other], item.rotation);
             if (std::min(span.bottom, box.bottom) - std::max(span.top, box.top) <= epsilon)
                 continue; // not on this line
             if (span.start > box.start + epsilon)
@@ -145,6 +152,7 @@ private:
 
     RenderedPage &m_page;
     const ReportPage &m_paper;
+    std::vector<QRectF> m_ink; // measured once a page: text measuring is the costly part
 };
 
 } // namespace
