@@ -179,5 +179,60 @@ TEST(ReportRenderer, AutoSizedTextKeepsItsStartingEdge)
     }
 }
 
+// A 20-letter text (50.8 mm at 12 points) in a box of its line, with another text on the
+// same line at `neighbour` mm (nothing when negative), on a page 100 mm wide.
+TEST(ReportRenderer, TextThatMustStayWholeTakesTheFreeRoomThenASmallerFont)
+{
+    const struct {
+        const char *what;
+        bool fit;
+        ElementAlignment alignment;
+        double left, width;
+        const char *text;
+        double neighbour;
+        double expectedLeft, expectedRight;
+        bool smaller;
+    } cases[] = {
+        {"not marked: cut at its box", false, ElementAlignment::Left, 10, 20, "ABCDEFGHIJKLMNOPQRST", 80, 10, 30, false},
+        {"room up to the next text", true, ElementAlignment::Left, 10, 20, "ABCDEFGHIJKLMNOPQRST", 80, 10, 60.8, false},
+        {"too little room: smaller", true, ElementAlignment::Left, 10, 20, "ABCDEFGHIJKLMNOPQRST", 40, 10, 39, true},
+        {"up to the page edge", true, ElementAlignment::Left, 70, 20, "ABCDEFGHIJKLMNOPQRST", -1, 70, 100, true},
+        {"right-aligned grows back", true, ElementAlignment::Right, 60, 20, "ABCDEFGHIJKLMNOPQRST", 5, 29.2, 80, false},
+        {"right-aligned, smaller", true, ElementAlignment::Right, 60, 20, "ABCDEFGHIJKLMNOPQRST", 40, 43.54, 80, true},
+        {"box over the next text is cut back", true, ElementAlignment::Left, 10, 50, "ABC", 40, 10, 39, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ReportTemplate report;
+        report.page.width = 100;
+        report.page.height = 20;
+        report.page.margins = {};
+        ReportElement target = textElement(ElementType::Label, QStringLiteral("alvo"), 2);
+        target.text = QString::fromLatin1(c.text);
+        target.left = c.left;
+        target.width = c.width;
+        target.font.pointSize = 12;
+        target.alignment = c.alignment;
+        target.fitText = c.fit;
+        ReportBand &band = report.addBand(BandType::Title, 10);
+        band.elements.push_back(target);
+        if (c.neighbour >= 0) {
+            ReportElement other = textElement(ElementType::Label, QStringLiteral("vizinho"), 2);
+            other.text = QStringLiteral("X");
+            other.left = c.neighbour;
+            other.width = 5;
+            other.font.pointSize = 12;
+            band.elements.push_back(other);
+        }
+        const RenderedItem *item = ReportRenderer(report, {}, {}).render().pages.at(0).find(QStringLiteral("alvo"));
+        ASSERT_NE(item, nullptr);
+        EXPECT_NEAR(item->rect.left(), c.expectedLeft, 0.05);
+        EXPECT_NEAR(item->rect.right(), c.expectedRight, 0.05);
+        EXPECT_EQ(item->font.pointSize < 12, c.smaller);
+        if (c.fit)
+            EXPECT_LE(ReportFonts::textWidth(item->font, item->text), item->rect.width() + 0.01);
+    }
+}
+
 } // namespace
 } // namespace kivo
