@@ -64,6 +64,19 @@ void placeChequeElements(ReportTemplate &design, const ChequeLayout &layout, int
     placeAt(design, QStringLiteral("ppAno"), l + top[6], left[6]);
     design.page.width = layout.pageWidth;
     design.page.height = layout.pageHeight;
+    keepChequeTextsWhole(design);
+}
+
+void keepChequeTextsWhole(ReportTemplate &design)
+{
+    static const QStringList wholeFields = {QStringLiteral("pVALOR"),      QStringLiteral("pLINHA1"),
+                                            QStringLiteral("pLINHA2"),     QStringLiteral("pFAVORECIDO"),
+                                            QStringLiteral("pCIDADE"),     QStringLiteral("pDIA"),
+                                            QStringLiteral("pMES"),        QStringLiteral("pANO")};
+    for (auto &band : design.bands)
+        for (auto &e : band.elements)
+            if (e.type == ElementType::DataField && wholeFields.contains(e.field))
+                e.fitText = true;
 }
 
 } // namespace kivo

@@ -27,7 +27,13 @@ struct ChequeLayout {
 };
 
 // rel_printBeforePrint: places the cheque report's elements at the bank's positions,
-// `advanceMm` ("Linhas de Avanço") added to every top, and sizes the paper.
+// `advanceMm` ("Linhas de Avanço") added to every top, and sizes the paper. The cheque's
+// texts are kept whole (keepChequeTextsWhole).
 void placeChequeElements(ReportTemplate &design, const ChequeLayout &layout, int advanceMm);
+
+// Marks every field of a cheque report that prints the value, the amount lines, the payee,
+// the city or the date so that it is never cut (ReportElement::fitText), whatever template
+// the design came from: run it before printing a stored template of the cheque.
+void keepChequeTextsWhole(ReportTemplate &design);
 
 } // namespace kivo

@@ -216,6 +216,27 @@ TEST_F(ChequePdf, AvulsoKeepsLongPayeeAndCityWhole)
     }
 }
 
+TEST_F(ChequePdf, StoredChequeTemplateIsKeptWholeToo)
+{
+    // A template stored before texts could be kept whole: its fields do not say so.
+    ReportTemplate stored = BuiltInReports::design(QStringLiteral("RelatorioAvulso"));
+    for (auto &band : stored.bands)
+        for (auto &e : band.elements)
+            e.fitText = false;
+    QVariantMap row = longCheque();
+    row["pFAVORECIDO"] = QStringLiteral("SECRETARIA MUNICIPAL DE OBRAS, SERVICOS URBANOS E SANEAMENTO BASICO - "
+                                        "CONSORCIO INTERMUNICIPAL DO VALE");
+    Report report(QStringLiteral("RelatorioAvulso"), stored);
+    report.beforePrint = keepChequeTextsWhole;
+    report.data().set(BuiltInReports::chequePipeline, {row});
+    const ReportDocument document = report.render({});
+    expectNothingCut(document);
+    const RenderedItem *payee = document.pages[0].find(QStringLiteral("ppNome"));
+    ASSERT_NE(payee, nullptr);
+    EXPECT_TRUE(payee->fitText);
+    EXPECT_LT(payee->font.pointSize, 12);
+}
+
 TEST_F(ChequePdf, WithoutLineSpacingBothWordLinesShareOneBaseline)
 {
     ChequeLayout layout = bankLayout();
