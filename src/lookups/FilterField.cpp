@@ -2,8 +2,10 @@
 
 #include "UpperCaseValidator.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QVBoxLayout>
 
 namespace kivo::FilterField {
 
@@ -38,6 +40,27 @@ QLineEdit *masked(QWidget *parent, const QString &name, const QString &mask)
     field->setInputMask(mask + QStringLiteral("; "));
     field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QString(mask.size() + 3, QLatin1Char('0'))));
     return field;
+}
+
+QVBoxLayout *captioned(QWidget *parent, const QString &caption, QWidget *field)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setBuddy(field);
+    auto *box = new QVBoxLayout;
+    box->setSpacing(2);
+    box->addWidget(label);
+    box->addWidget(field);
+    return box;
+}
+
+QLabel *searchHint(QWidget *parent)
+{
+    auto *hint = new QLabel(QStringLiteral("PREENCHA O CAMPO DESEJADO E PRESSIONE <ENTER> PARA LOCALIZAR OU CLIQUE NO"
+                                           " BOTÃO <PROCURAR>"),
+                            parent);
+    hint->setObjectName(QStringLiteral("lblDica"));
+    hint->setStyleSheet(QStringLiteral("QLabel { color: #336273; font-weight: bold; }"));
+    return hint;
 }
 
 } // namespace kivo::FilterField

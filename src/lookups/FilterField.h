@@ -2,7 +2,10 @@
 
 #include <QString>
 
+class QLabel;
+class QLayout;
 class QLineEdit;
+class QVBoxLayout;
 class QWidget;
 
 namespace kivo {
@@ -18,6 +21,11 @@ QLineEdit *upperCase(QWidget *parent, const QString &name, int length = 0);
 QLineEdit *masked(QWidget *parent, const QString &name, const QString &mask);
 // A plain field of at most `length` characters (0: no limit).
 QLineEdit *text(QWidget *parent, const QString &name, int length = 0);
+
+// The field with its caption above it.
+QVBoxLayout *captioned(QWidget *parent, const QString &caption, QWidget *field);
+// The line of the search dialogs that says how to search.
+QLabel *searchHint(QWidget *parent);
 
 } // namespace FilterField
 

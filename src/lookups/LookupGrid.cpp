@@ -30,6 +30,7 @@ LookupGrid::LookupGrid(QWidget *parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; color: white;"
                                                      " border: 1px solid #264a57; padding: 2px 4px; }")
                                           .arg(TitleColor.name()));
@@ -82,7 +83,9 @@ void LookupGrid::open(TDM &dm, const LookupQuery &query)
     m_table->setParams(query.params);
     m_table->open(dm.Conexao());
     m_model->setOrder(m_initialOrder);
-    resizeColumnsToContents();
+    // The last column takes the rest of the width; sizing it to its contents would stop that.
+    for (int column = 0; column + 1 < m_model->columnCount(); ++column)
+        resizeColumnToContents(column);
     applyColumnWidths();
     first();
 }

@@ -1,5 +1,6 @@
 #include "LookupListDialog.h"
 
+#include "DialogParts.h"
 #include "LookupGrid.h"
 #include "LookupNavigator.h"
 
@@ -47,12 +48,8 @@ void LookupListDialog::buildControls()
         m_definition.setUpGrid(*grid);
     navigator = new LookupNavigator(*grid, this);
     navigator->setObjectName(QStringLiteral("navigator"));
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    for (QPushButton *button : {btnOK, btnCancelar})
-        button->setAutoDefault(false);
+    btnOK = DialogParts::button(this, QStringLiteral("btnOK"), QStringLiteral("OK"));
+    btnCancelar = DialogParts::button(this, QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"));
 
     auto *filters = new QGridLayout;
     filters->addWidget(m_numberLabel, 0, 0);
@@ -61,23 +58,15 @@ void LookupListDialog::buildControls()
     filters->addWidget(edtCheq, 1, 1);
     filters->setColumnStretch(2, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(navigator);
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancelar);
-
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addWidget(grid, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(DialogParts::buttonRow({navigator}, {btnOK, btnCancelar}));
     resize(560, 420);
 
     connect(edtOp, &QLineEdit::textChanged, this, [this] { filterBy(edtOp); });
     connect(edtCheq, &QLineEdit::textChanged, this, [this] { filterBy(edtCheq); });
-    connect(grid, &LookupGrid::confirmed, this, &QDialog::accept);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    DialogParts::closeWith(*this, *grid, *btnOK, *btnCancelar);
     for (QLineEdit *field : {edtOp, edtCheq})
         field->installEventFilter(this);
 }

@@ -1,12 +1,12 @@
 #include "TFListConta.h"
 
+#include "DialogParts.h"
 #include "FilterBuilders.h"
 #include "LookupGrid.h"
 #include "LookupNavigator.h"
 #include "SqlCondition.h"
 #include "module/TDM.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -41,27 +41,17 @@ void TFListConta::buildControls()
                       QStringLiteral("NOME CONTA")});
     navigator = new LookupNavigator(*grid, this);
     navigator->setObjectName(QStringLiteral("navigator"));
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK = DialogParts::button(this, QStringLiteral("btnOK"), QStringLiteral("OK"));
     btnOK->setDefault(true);
-    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    btnCancelar->setAutoDefault(false);
+    btnCancelar = DialogParts::button(this, QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"));
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(navigator);
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancelar);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(panel);
     layout->addWidget(grid, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(DialogParts::buttonRow({navigator}, {btnOK, btnCancelar}));
     resize(600, 400);
 
-    connect(grid, &LookupGrid::confirmed, this, &QDialog::accept);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    DialogParts::closeWith(*this, *grid, *btnOK, *btnCancelar);
 }
 
 void TFListConta::showEvent(QShowEvent *event)

@@ -1,6 +1,7 @@
 #include "TFrmpesqconta.h"
 
 #include "AccountSearch.h"
+#include "DialogParts.h"
 #include "FilterField.h"
 #include "FilterKeys.h"
 #include "LookupGrid.h"
@@ -12,7 +13,6 @@
 #include <QButtonGroup>
 #include <QDate>
 #include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,38 +76,35 @@ void TFrmpesqconta::buildControls()
     situacaoButtons->button(Todas)->setChecked(true);
 
     auto *vinculo = new QGroupBox(QStringLiteral("Vinc Receita/Despesa"), this);
-    auto *vinculoLayout = new QGridLayout(vinculo);
-    vinculoLayout->addWidget(new QLabel(QStringLiteral("Grupo"), vinculo), 0, 0);
-    vinculoLayout->addWidget(edVingrupo, 1, 0);
-    vinculoLayout->addWidget(new QLabel(QStringLiteral("Codigo"), vinculo), 0, 1);
-    vinculoLayout->addWidget(edVinCodigo, 1, 1);
+    auto *vinculoLayout = new QHBoxLayout(vinculo);
+    vinculoLayout->addLayout(FilterField::captioned(vinculo, QStringLiteral("Grupo"), edVingrupo));
+    vinculoLayout->addLayout(FilterField::captioned(vinculo, QStringLiteral("Codigo"), edVinCodigo));
+    for (QLineEdit *field : {edVingrupo, edVinCodigo, editbanco})
+        field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
 
-    auto *hint = new QLabel(QStringLiteral("PREENCHA O CAMPO DESEJADO E PRESSIONE <ENTER> PARA LOCALIZAR OU CLIQUE NO"
-                                           " BOTÃO <PROCURAR>"),
-                            this);
-    hint->setObjectName(QStringLiteral("lblDica"));
-    hint->setStyleSheet(QStringLiteral("QLabel { color: #336273; font-weight: bold; }"));
+    auto *firstLine = new QHBoxLayout;
+    firstLine->addLayout(FilterField::captioned(this, QStringLiteral("Entidade"), edempresa));
+    firstLine->addLayout(FilterField::captioned(this, QStringLiteral("N Conta"), EDITCONTA));
+    firstLine->addLayout(FilterField::captioned(this, QStringLiteral("Conta Compl."), editcontac));
+    firstLine->addLayout(FilterField::captioned(this, QStringLiteral("Recurso"), editRECUR));
+    auto *secondLine = new QHBoxLayout;
+    secondLine->addLayout(FilterField::captioned(this, QStringLiteral("N Banco"), editbanco));
+    secondLine->addLayout(FilterField::captioned(this, QStringLiteral("Cod Patrim."), edbalco));
+    secondLine->addWidget(vinculo);
+    secondLine->addStretch();
+    auto *fields = new QVBoxLayout;
+    fields->addLayout(firstLine);
+    fields->addLayout(secondLine);
+    fields->addStretch();
 
-    auto *fields = new QGridLayout;
-    const QList<QPair<QString, QLineEdit *>> captioned = {
-        {QStringLiteral("Entidade"), edempresa},   {QStringLiteral("N Conta"), EDITCONTA},
-        {QStringLiteral("Conta Compl."), editcontac}, {QStringLiteral("Recurso"), editRECUR},
-        {QStringLiteral("N Banco"), editbanco},    {QStringLiteral("Cod Patrim."), edbalco},
-    };
-    for (int i = 0; i < captioned.size(); ++i) {
-        auto *caption = new QLabel(captioned[i].first, this);
-        caption->setBuddy(captioned[i].second);
-        fields->addWidget(caption, (i / 3) * 2, i % 3);
-        fields->addWidget(captioned[i].second, (i / 3) * 2 + 1, i % 3);
-    }
-    btnProcurar = new QPushButton(QStringLiteral("&Procurar"), this);
-    btnProcurar->setObjectName(QStringLiteral("btnProcurar"));
+    btnProcurar = DialogParts::button(this, QStringLiteral("btnProcurar"), QStringLiteral("&Procurar"));
+    ENS->setMaximumHeight(130);
+    GrSituacao->setMaximumHeight(130);
 
     auto *filterRow = new QHBoxLayout;
     filterRow->addLayout(fields, 1);
-    filterRow->addWidget(vinculo);
-    filterRow->addWidget(ENS);
-    filterRow->addWidget(GrSituacao);
+    filterRow->addWidget(ENS, 0, Qt::AlignTop);
+    filterRow->addWidget(GrSituacao, 0, Qt::AlignTop);
     filterRow->addWidget(btnProcurar, 0, Qt::AlignBottom);
 
     grid = new LookupGrid(this);
@@ -136,28 +133,17 @@ void TFrmpesqconta::buildControls()
 
     auto *closedLegend = new QLabel(QStringLiteral("Contas Encerradas"), this);
     closedLegend->setObjectName(QStringLiteral("lblEncerradas"));
-    closedLegend->setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: bold; }").arg(closedColor.name()));
+    closedLegend->setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: bold; padding-right: 16px; }").arg(closedColor.name()));
     auto *openLegend = new QLabel(QStringLiteral("Contas em Aberto"), this);
     openLegend->setObjectName(QStringLiteral("lblAbertas"));
-    btnOk = new QPushButton(QStringLiteral("&Ok"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    for (QPushButton *button : {btnProcurar, btnOk, btnCancelar})
-        button->setAutoDefault(false);
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(closedLegend);
-    bottom->addSpacing(16);
-    bottom->addWidget(openLegend);
-    bottom->addStretch();
-    bottom->addWidget(btnOk);
-    bottom->addWidget(btnCancelar);
+    btnOk = DialogParts::button(this, QStringLiteral("btnOk"), QStringLiteral("&Ok"));
+    btnCancelar = DialogParts::button(this, QStringLiteral("btnCancelar"), QStringLiteral("&Cancelar"));
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(hint);
+    layout->addWidget(FilterField::searchHint(this));
     layout->addLayout(filterRow);
     layout->addWidget(grid, 1);
-    layout->addLayout(bottom);
+    layout->addLayout(DialogParts::buttonRow({closedLegend, openLegend}, {btnOk, btnCancelar}));
     resize(1000, 560);
 
     new FilterKeys({edempresa, EDITCONTA, editcontac, editRECUR, editbanco, ENS, edVingrupo, edVinCodigo, edbalco},

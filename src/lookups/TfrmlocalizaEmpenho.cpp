@@ -1,6 +1,7 @@
 #include "TfrmlocalizaEmpenho.h"
 
 #include "CommitmentSearch.h"
+#include "DialogParts.h"
 #include "FilterField.h"
 #include "FilterKeys.h"
 #include "LookupGrid.h"
@@ -9,7 +10,6 @@
 #include "module/TDM.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,31 +68,22 @@ void TfrmlocalizaEmpenho::buildControls()
     CheckORC = kindBox(this, "CheckORC", QStringLiteral("Orçamentária"));
     CHECKRESTOS = kindBox(this, "CHECKRESTOS", QStringLiteral("Restos a Pagar"), remaindersColor);
     ChecKEXTRA = kindBox(this, "ChecKEXTRA", QStringLiteral("Outras Extras"), otherExtrasColor);
-    btnprocura = new QPushButton(QStringLiteral("Procurar"), this);
-    btnprocura->setObjectName(QStringLiteral("btnprocura"));
+    btnprocura = DialogParts::button(this, QStringLiteral("btnprocura"), QStringLiteral("Procurar"));
 
-    auto *hint = new QLabel(QStringLiteral("PREENCHA O CAMPO DESEJADO E PRESSIONE <ENTER> PARA LOCALIZAR OU CLIQUE NO"
-                                           " BOTÃO <PROCURAR>"),
-                            this);
-    hint->setObjectName(QStringLiteral("lblDica"));
-    hint->setStyleSheet(QStringLiteral("QLabel { color: #336273; font-weight: bold; }"));
-
-    auto *filters = new QGridLayout;
-    const QList<QPair<QString, QWidget *>> fields = {
+    // Numbers and dates on the first line, classifications and names on the second.
+    const QList<QPair<QString, QLineEdit *>> fields = {
         {QStringLiteral("N Emp"), edemp},          {QStringLiteral("N Sub"), edSub},
         {QStringLiteral("Processo"), editprocesso}, {QStringLiteral("Data Empenho"), edData},
         {QStringLiteral("Ficha"), edFicha},         {QStringLiteral("Local"), edlocal},
         {QStringLiteral("Funcional"), EdFuncional}, {QStringLiteral("Categoria Econ"), EdCategoria},
         {QStringLiteral("Fornecedor"), EdNome},     {QStringLiteral("Tipo"), edTPEM},
     };
-    // Two rows of five fields, each caption above its field.
-    for (int i = 0; i < fields.size(); ++i) {
-        auto *caption = new QLabel(fields[i].first, this);
-        caption->setBuddy(fields[i].second);
-        filters->addWidget(caption, (i / 5) * 2, i % 5);
-        filters->addWidget(fields[i].second, (i / 5) * 2 + 1, i % 5);
-    }
-    filters->setColumnStretch(4, 1);
+    auto *firstLine = new QHBoxLayout;
+    auto *secondLine = new QHBoxLayout;
+    for (int i = 0; i < fields.size(); ++i)
+        (i < 6 ? firstLine : secondLine)->addLayout(FilterField::captioned(this, fields[i].first, fields[i].second),
+                                                    fields[i].second == EdNome ? 1 : 0);
+    firstLine->addStretch();
 
     auto *kinds = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{CheckORC, CHECKRESTOS, ChecKEXTRA})
@@ -146,18 +137,15 @@ void TfrmlocalizaEmpenho::buildControls()
         totals->addSpacing(16);
     }
     totals->addStretch();
-    btnSeleciona = new QPushButton(QStringLiteral("Seleciona"), this);
-    btnSeleciona->setObjectName(QStringLiteral("btnSeleciona"));
-    btnCancela = new QPushButton(QStringLiteral("Cancela"), this);
-    btnCancela->setObjectName(QStringLiteral("btnCancela"));
-    for (QPushButton *button : {btnprocura, btnSeleciona, btnCancela})
-        button->setAutoDefault(false);
+    btnSeleciona = DialogParts::button(this, QStringLiteral("btnSeleciona"), QStringLiteral("Seleciona"));
+    btnCancela = DialogParts::button(this, QStringLiteral("btnCancela"), QStringLiteral("Cancela"));
     totals->addWidget(btnSeleciona);
     totals->addWidget(btnCancela);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(hint);
-    layout->addLayout(filters);
+    layout->addWidget(FilterField::searchHint(this));
+    layout->addLayout(firstLine);
+    layout->addLayout(secondLine);
     layout->addLayout(kinds);
     layout->addWidget(grid, 1);
     layout->addLayout(totals);
@@ -170,9 +158,7 @@ void TfrmlocalizaEmpenho::buildControls()
     for (QCheckBox *box : {CheckORC, CHECKRESTOS, ChecKEXTRA})
         connect(box, &QCheckBox::clicked, this, &TfrmlocalizaEmpenho::btnprocuraClick);
     connect(btnprocura, &QPushButton::clicked, this, &TfrmlocalizaEmpenho::btnprocuraClick);
-    connect(grid, &LookupGrid::confirmed, this, &QDialog::accept);
-    connect(btnSeleciona, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancela, &QPushButton::clicked, this, &QDialog::reject);
+    DialogParts::closeWith(*this, *grid, *btnSeleciona, *btnCancela);
 }
 
 void TfrmlocalizaEmpenho::setDateFilter(const QString &date)

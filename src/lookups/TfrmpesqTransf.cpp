@@ -1,5 +1,6 @@
 #include "TfrmpesqTransf.h"
 
+#include "DialogParts.h"
 #include "FilterField.h"
 #include "FilterKeys.h"
 #include "LookupGrid.h"
@@ -10,7 +11,6 @@
 #include "context/Prompt.h"
 #include "module/TDM.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,33 +54,32 @@ void TfrmpesqTransf::buildControls()
     ENS->setObjectName(QStringLiteral("ENS"));
     ENS->setMaximumWidth(110);
     ENS->setMaximumHeight(90);
-    btnProcurar = new QPushButton(QStringLiteral("&Procurar"), this);
-    btnProcurar->setObjectName(QStringLiteral("btnProcurar"));
+    btnProcurar = DialogParts::button(this, QStringLiteral("btnProcurar"), QStringLiteral("&Procurar"));
 
-    auto *hint = new QLabel(QStringLiteral("PREENCHA O CAMPO DESEJADO E PRESSIONE <ENTER> PARA LOCALIZAR OU CLIQUE NO"
-                                           " BOTÃO <PROCURAR>"),
-                            this);
-    hint->setObjectName(QStringLiteral("lblDica"));
-    hint->setStyleSheet(QStringLiteral("QLabel { color: #336273; font-weight: bold; }"));
-
-    auto *fields = new QGridLayout;
-    const auto withButton = [this](QLineEdit *field, QToolButton *button) {
+    const auto withButton = [](QLineEdit *field, QToolButton *button) {
         auto *box = new QHBoxLayout;
         box->setSpacing(2);
         box->addWidget(field);
         box->addWidget(button);
-        return box;
+        auto *holder = new QWidget;
+        holder->setLayout(box);
+        box->setContentsMargins(0, 0, 0, 0);
+        return holder;
     };
-    fields->addWidget(new QLabel(QStringLiteral("Transf"), this), 0, 0);
-    fields->addWidget(Ntransf, 1, 0);
-    fields->addWidget(new QLabel(QStringLiteral("Cheque"), this), 0, 1);
-    fields->addWidget(NCheque, 1, 1);
-    fields->addWidget(new QLabel(QStringLiteral("Data"), this), 0, 2);
-    fields->addWidget(DATAINICIO, 1, 2);
-    fields->addWidget(new QLabel(QStringLiteral("Conta Origem"), this), 2, 0);
-    fields->addLayout(withButton(EDITCONTA, btnContaOrigem), 3, 0);
-    fields->addWidget(new QLabel(QStringLiteral("Conta Destino"), this), 2, 1);
-    fields->addLayout(withButton(editdestino, btnContaDestino), 3, 1);
+    auto *firstLine = new QHBoxLayout;
+    firstLine->addLayout(FilterField::captioned(this, QStringLiteral("Transf"), Ntransf));
+    firstLine->addLayout(FilterField::captioned(this, QStringLiteral("Cheque"), NCheque));
+    firstLine->addLayout(FilterField::captioned(this, QStringLiteral("Data"), DATAINICIO));
+    firstLine->addStretch();
+    auto *secondLine = new QHBoxLayout;
+    secondLine->addLayout(
+        FilterField::captioned(this, QStringLiteral("Conta Origem"), withButton(EDITCONTA, btnContaOrigem)));
+    secondLine->addLayout(
+        FilterField::captioned(this, QStringLiteral("Conta Destino"), withButton(editdestino, btnContaDestino)));
+    secondLine->addStretch();
+    auto *fields = new QVBoxLayout;
+    fields->addLayout(firstLine);
+    fields->addLayout(secondLine);
 
     auto *filterRow = new QHBoxLayout;
     filterRow->addLayout(fields, 1);
@@ -90,22 +89,14 @@ void TfrmpesqTransf::buildControls()
     grid = new LookupGrid(this);
     grid->setObjectName(QStringLiteral("grid"));
     grid->setDisplayFormat(QStringLiteral("VALOR"), QStringLiteral("#,0.00"));
-    btnOk = new QPushButton(QStringLiteral("&Ok"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancela = new QPushButton(QStringLiteral("&Cancela"), this);
-    btnCancela->setObjectName(QStringLiteral("btnCancela"));
-    for (QPushButton *button : {btnProcurar, btnOk, btnCancela})
-        button->setAutoDefault(false);
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(btnOk);
-    bottom->addWidget(btnCancela);
+    btnOk = DialogParts::button(this, QStringLiteral("btnOk"), QStringLiteral("&Ok"));
+    btnCancela = DialogParts::button(this, QStringLiteral("btnCancela"), QStringLiteral("&Cancela"));
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(hint);
+    layout->addWidget(FilterField::searchHint(this));
     layout->addLayout(filterRow);
     layout->addWidget(grid, 1);
-    layout->addLayout(bottom);
+    layout->addLayout(DialogParts::buttonRow({}, {btnOk, btnCancela}));
     resize(900, 520);
 
     new FilterKeys({Ntransf, NCheque, DATAINICIO, EDITCONTA, editdestino, ENS}, [this] { btnProcurarClick(); }, false,
@@ -113,9 +104,7 @@ void TfrmpesqTransf::buildControls()
     connect(btnContaOrigem, &QToolButton::clicked, this, [this] { chooseAccountInto(EDITCONTA); });
     connect(btnContaDestino, &QToolButton::clicked, this, [this] { chooseAccountInto(editdestino); });
     connect(btnProcurar, &QPushButton::clicked, this, &TfrmpesqTransf::btnProcurarClick);
-    connect(grid, &LookupGrid::confirmed, this, &QDialog::accept);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancela, &QPushButton::clicked, this, &QDialog::reject);
+    DialogParts::closeWith(*this, *grid, *btnOk, *btnCancela);
 }
 
 void TfrmpesqTransf::showEvent(QShowEvent *event)
