@@ -118,68 +118,87 @@ void PrinterChoiceRules::choosePrinter(ControlStates &s, PrinterKind kind)
     }
 }
 
-void PrinterChoiceRules::chPerClick(ControlStates &s)
+namespace {
+
+// What ticking and unticking one matrix sub-mode does.
+struct SubMode {
+    QString box;
+    QStringList enabledOnTick;
+    QStringList uncheckedOnTick;
+    QStringList disabledOnTick;
+    bool portPanelOnTick;
+    bool moreOrdersOnTick;
+    QStringList enabledOnUntick;
+    QStringList disabledOnUntick;
+};
+
+const QStringList bold = {QStringLiteral("ckNegrito"), QStringLiteral("ckCanhoto")};
+
+void applySubMode(ControlStates &s, const SubMode &mode)
 {
     if (!matrixChosen(s))
         return;
-    if (s.isChecked(QStringLiteral("chPer"))) {
-        s[QStringLiteral("chVis")].enabled = true;
-        s.check({QStringLiteral("ckFormulario"), QStringLiteral("cheqLayout")}, false);
-        s[QStringLiteral("btnOrdemMais")].visible = false;
-        s.enable({QStringLiteral("ckNegrito"), QStringLiteral("ckCanhoto"), QStringLiteral("ckFormulario"),
-                  QStringLiteral("cheqLayout"), QStringLiteral("linhasPrint"), QStringLiteral("linhasRBuilder")},
-                 false);
-        s[QStringLiteral("pnlLPT")].visible = false;
+    if (s.isChecked(mode.box)) {
+        s.enable(mode.enabledOnTick, true);
+        s.check(mode.uncheckedOnTick, false);
+        s.enable(mode.disabledOnTick, false);
+        s[QStringLiteral("pnlLPT")].visible = mode.portPanelOnTick;
+        s[QStringLiteral("btnOrdemMais")].visible = mode.moreOrdersOnTick;
     } else {
-        s.enable({QStringLiteral("ckNegrito"), QStringLiteral("ckCanhoto"), QStringLiteral("chPer"),
-                  QStringLiteral("chVis"), QStringLiteral("ckFormulario"), QStringLiteral("cheqLayout"),
-                  QStringLiteral("linhasPrint")},
-                 true);
-        s[QStringLiteral("linhasRBuilder")].enabled = false;
+        s.enable(mode.enabledOnUntick, true);
+        s.enable(mode.disabledOnUntick, false);
         s[QStringLiteral("pnlLPT")].visible = true;
     }
+}
+
+} // namespace
+
+void PrinterChoiceRules::chPerClick(ControlStates &s)
+{
+    static const SubMode mode{
+        QStringLiteral("chPer"),
+        {QStringLiteral("chVis")},
+        {QStringLiteral("ckFormulario"), QStringLiteral("cheqLayout")},
+        bold + QStringList{QStringLiteral("ckFormulario"), QStringLiteral("cheqLayout"), QStringLiteral("linhasPrint"),
+                           QStringLiteral("linhasRBuilder")},
+        false,
+        false,
+        bold + QStringList{QStringLiteral("chPer"), QStringLiteral("chVis"), QStringLiteral("ckFormulario"),
+                           QStringLiteral("cheqLayout"), QStringLiteral("linhasPrint")},
+        {QStringLiteral("linhasRBuilder")}};
+    applySubMode(s, mode);
 }
 
 void PrinterChoiceRules::ckFormularioClick(ControlStates &s)
 {
-    if (!matrixChosen(s))
-        return;
-    if (s.isChecked(QStringLiteral("ckFormulario"))) {
-        s[QStringLiteral("linhasPrint")].enabled = true;
-        s[QStringLiteral("pnlLPT")].visible = true;
-        s[QStringLiteral("btnOrdemMais")].visible = false;
-        s.check({QStringLiteral("chPer"), QStringLiteral("cheqLayout")}, false);
-        s.enable({QStringLiteral("ckNegrito"), QStringLiteral("ckCanhoto"), QStringLiteral("chPer"),
-                  QStringLiteral("chVis"), QStringLiteral("linhasRBuilder"), QStringLiteral("cheqLayout")},
-                 false);
-    } else {
-        s.enable({QStringLiteral("ckNegrito"), QStringLiteral("ckCanhoto"), QStringLiteral("chPer"),
-                  QStringLiteral("chVis"), QStringLiteral("ckFormulario"), QStringLiteral("linhasPrint"),
-                  QStringLiteral("linhasRBuilder"), QStringLiteral("cheqLayout")},
-                 true);
-        s[QStringLiteral("pnlLPT")].visible = true;
-    }
+    static const SubMode mode{
+        QStringLiteral("ckFormulario"),
+        {QStringLiteral("linhasPrint")},
+        {QStringLiteral("chPer"), QStringLiteral("cheqLayout")},
+        bold + QStringList{QStringLiteral("chPer"), QStringLiteral("chVis"), QStringLiteral("linhasRBuilder"),
+                           QStringLiteral("cheqLayout")},
+        true,
+        false,
+        bold + QStringList{QStringLiteral("chPer"), QStringLiteral("chVis"), QStringLiteral("ckFormulario"),
+                           QStringLiteral("linhasPrint"), QStringLiteral("linhasRBuilder"), QStringLiteral("cheqLayout")},
+        {}};
+    applySubMode(s, mode);
 }
 
 void PrinterChoiceRules::cheqLayoutClick(ControlStates &s)
 {
-    if (!matrixChosen(s))
-        return;
-    if (s.isChecked(QStringLiteral("cheqLayout"))) {
-        s[QStringLiteral("linhasRBuilder")].enabled = true;
-        s[QStringLiteral("btnOrdemMais")].visible = true;
-        s.check({QStringLiteral("chPer"), QStringLiteral("ckFormulario")}, false);
-        s.enable({QStringLiteral("ckNegrito"), QStringLiteral("ckCanhoto"), QStringLiteral("chPer"),
-                  QStringLiteral("chVis"), QStringLiteral("ckFormulario"), QStringLiteral("linhasPrint")},
-                 false);
-        s[QStringLiteral("pnlLPT")].visible = false;
-    } else {
-        s.enable({QStringLiteral("ckNegrito"), QStringLiteral("ckCanhoto"), QStringLiteral("chPer"),
-                  QStringLiteral("chVis"), QStringLiteral("ckFormulario"), QStringLiteral("linhasPrint"),
-                  QStringLiteral("linhasRBuilder")},
-                 true);
-        s[QStringLiteral("pnlLPT")].visible = true;
-    }
+    static const SubMode mode{
+        QStringLiteral("cheqLayout"),
+        {QStringLiteral("linhasRBuilder")},
+        {QStringLiteral("chPer"), QStringLiteral("ckFormulario")},
+        bold + QStringList{QStringLiteral("chPer"), QStringLiteral("chVis"), QStringLiteral("ckFormulario"),
+                           QStringLiteral("linhasPrint")},
+        false,
+        true,
+        bold + QStringList{QStringLiteral("chPer"), QStringLiteral("chVis"), QStringLiteral("ckFormulario"),
+                           QStringLiteral("linhasPrint"), QStringLiteral("linhasRBuilder")},
+        {}};
+    applySubMode(s, mode);
 }
 
 void PrinterChoiceRules::optPertoCOMClick(ControlStates &s)

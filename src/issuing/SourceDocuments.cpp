@@ -155,7 +155,7 @@ std::optional<QVariantMap> SourceDocuments::orderLine(const QString &orderNumber
 {
     QVariantList params{orderNumber.trimmed(), chequeNumber};
     const QString sql = orderLineSql(QStringLiteral("ORDPAG.ORDPGSEQ"))
-                      + QStringLiteral(" AND ORDPAG.ORDPGSEQ = ? AND CHEQORD.CHEQN = ?")
+                      + QStringLiteral(" AND ORDPAG.ORDPGSEQ = ? AND CHEQORD.CHEQN = CAST(? AS VARCHAR(30))")
                       + entityFilter(QStringLiteral("DESCON.EMPRESA"), params)
                       + QStringLiteral(" ORDER BY CHEQORD.CHEQORD");
     return firstRow(sql, params);
@@ -173,7 +173,7 @@ std::optional<QVariantMap> SourceDocuments::orderLineOfGrid(const QVariant &ordp
 QList<QVariantMap> SourceDocuments::orderLinesOfCheque(const QString &chequeNumber)
 {
     QVariantList params{chequeNumber.trimmed()};
-    const QString sql = orderLineSql(QStringLiteral("ORDPAG.ORDPGSEQ")) + QStringLiteral(" AND CHEQORD.CHEQN = ?")
+    const QString sql = orderLineSql(QStringLiteral("ORDPAG.ORDPGSEQ")) + QStringLiteral(" AND CHEQORD.CHEQN = CAST(? AS VARCHAR(30))")
                       + entityFilter(QStringLiteral("DESCON.EMPRESA"), params)
                       + QStringLiteral(" ORDER BY ORDPAG.ORDPGSEQ, CHEQORD.CHEQORD");
     return rows(sql, params);
@@ -204,7 +204,7 @@ LookupQuery SourceDocuments::orderLookupOfCheque(const QString &chequeNumber) co
                                "CHEQORD.DTLAN, CHEQORD.VALOR FROM CHEQORD "
                                "JOIN ORDPAG ON ORDPAG.ORDPG = CHEQORD.ORDPG "
                                "JOIN DESCON ON DESCON.CONTA = CHEQORD.CONTA "
-                               "WHERE CHEQORD.CHEQN = ? AND CHEQORD.CHEQN <> 'DESCON'")
+                               "WHERE CHEQORD.CHEQN = CAST(? AS VARCHAR(30)) AND CHEQORD.CHEQN <> 'DESCON'")
               + entityFilter(QStringLiteral("DESCON.EMPRESA"), query.params);
     return query;
 }
@@ -305,7 +305,7 @@ std::optional<QVariantMap> SourceDocuments::earlierCheque(const QString &type, c
 std::optional<QVariantMap> SourceDocuments::account(const QString &account)
 {
     QVariantList params{account};
-    const QString sql = QStringLiteral("SELECT CONTA, BANCO, AGENCIA FROM DESCON WHERE CONTA = ?")
+    const QString sql = QStringLiteral("SELECT CONTA, BANCO, AGENCIA FROM DESCON WHERE CONTA = CAST(? AS VARCHAR(30))")
                       + entityFilter(QStringLiteral("DESCON.EMPRESA"), params);
     return firstRow(sql, params);
 }

@@ -356,6 +356,7 @@ QWidget *TImpCheque::buildChequeTab()
     edAgencia = named(new QLineEdit(TabCheque), "edAgencia");
     edAgencia->setMaxLength(10);
     edConta = named(new QLineEdit(TabCheque), "edConta");
+    edConta->setMaxLength(30);
     SpeedButton2 = named(new QToolButton(TabCheque), "SpeedButton2");
     SpeedButton2->setText(QStringLiteral("..."));
     SpeedButton2->setToolTip(QStringLiteral("Localizar Contas"));
@@ -645,7 +646,14 @@ void TImpCheque::FormShow()
     runRules(&PrinterChoiceRules::afterRestore);
 
     edCidade->setText(m_documents.city());
-    applyCommandLine();
+    // A document of the command line that cannot be loaded is reported once the screen is
+    // set up: the lock and the settings below hold whatever the load did.
+    std::exception_ptr loadError;
+    try {
+        applyCommandLine();
+    } catch (...) {
+        loadError = std::current_exception();
+    }
     focusModeField();
     runRules(&PrinterChoiceRules::formShow);
     applyLock(m_documents.lockSetting());
@@ -653,6 +661,8 @@ void TImpCheque::FormShow()
     PageControl1->setTabVisible(PageControl1->indexOf(TabCopia), false);
     Memo1Change();
     refreshPreview();
+    if (loadError)
+        std::rethrow_exception(loadError);
 }
 
 void TImpCheque::closeEvent(QCloseEvent *event)

@@ -66,8 +66,22 @@ protected:
         return *screen;
     }
 
-    // Lets queued focus moves happen.
-    static void settle() { QCoreApplication::processEvents(); }
+    // Lets queued focus moves happen, with the screen active again after a dialog closed
+    // (there is no window manager to give it back).
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        if (screen && screen->isVisible() && QApplication::activeWindow() != screen.get()) {
+            QApplication::setActiveWindow(screen.get());
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // A click on a check box or option button, on its label.
+    static void click(QAbstractButton *button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
 
     void station(const QString &key, const QString &value)
     {
@@ -115,7 +129,8 @@ protected:
     // The objectName of the control with the focus.
     static QString focusName()
     {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("(none)");
+        QWidget *focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QStringLiteral("(none)");
     }
 
     template <typename Widget = QWidget> Widget *control(const char *name) const

@@ -117,7 +117,7 @@ TEST_F(ChequeNumbers, TheChequeFieldTakesDigitsAndCommaAndCarriesFoundNumbers)
     EXPECT_EQ(focusName(), "BitImpressao");
     EXPECT_TRUE(s.keyPreview);
 
-    QTest::mouseClick(s.recCheque, Qt::LeftButton);
+    click(s.recCheque);
     s.edChequeR->setFocus(Qt::MouseFocusReason);
     settle();
     s.edChequeR->setText("850020");

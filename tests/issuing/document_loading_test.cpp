@@ -204,6 +204,7 @@ TEST_F(DocumentLoading, HostileTextInANumberFieldFindsNothingAndChangesNothing)
         pressEnter(s.edChequeO);
         ASSERT_EQ(prompt.texts(), QStringList{"Número do Cheque não encontrado em Ordem de Pagto"}) << typed;
     }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
     const auto rows = dm.queryRows("SELECT COUNT(*) FROM CHEQORD WHERE CHEQN = '850002'");
     EXPECT_EQ(rows.front().front().toInt(), 1);
 }

@@ -29,12 +29,12 @@ TEST_F(IssuingScreen, ModeSwitchShowsItsGroupAndKeepsTheCheque)
     s.edFavorecido->setText("JOSÉ");
     s.lblCFPRO->setText("04.122");
     s.lblContaR->setText("1234-5");
-    QTest::mouseClick(s.recCheque, Qt::LeftButton);
+    click(s.recCheque);
     EXPECT_TRUE(s.grupoReceita->isVisible());
     EXPECT_FALSE(s.grupoEmpenho->isVisible());
     EXPECT_EQ(s.lblContaR->text(), "");
     EXPECT_EQ(s.lblCFPRO->text(), "04.122");
-    QTest::mouseClick(s.ordemcheck, Qt::LeftButton);
+    click(s.ordemcheck);
     EXPECT_TRUE(s.grupoOrdem->isVisible());
     EXPECT_EQ(s.lblCFPRO->text(), "");
     EXPECT_EQ(s.edFavorecido->text(), "JOSÉ");
@@ -113,6 +113,7 @@ TEST_F(IssuingScreen, AValueThatIsNoNumberStaysAsTypedAndKeepsTheFocus)
 TEST_F(IssuingScreen, EnterInTheValueGoesToThePrintButtonOrTheAccount)
 {
     TImpCheque &s = open();
+    s.edValorCH->setText("10,00");
     pressEnter(s.edValorCH);
     EXPECT_EQ(focusName(), "BitImpressao");
     s.chequeDataSetting = "S";
@@ -150,6 +151,7 @@ TEST_F(IssuingScreen, AnAccountOfTheRegisterFillsAgencyAndBank)
         EXPECT_EQ(s.edBanco->text(), "237");
     }
     EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
 TEST_F(IssuingScreen, HistoryCountsItsLines)
@@ -168,7 +170,7 @@ TEST_F(IssuingScreen, EnterMovesOnAndEscapeClosesAndKeepsTheChoice)
     TImpCheque &s = open();
     pressEnter(s.edFavorecido);
     EXPECT_EQ(focusName(), "edCidade");
-    QTest::mouseClick(s.ckSlip, Qt::LeftButton);
+    click(s.ckSlip);
     QTest::keyClick(s.edCidade, Qt::Key_Escape);
     EXPECT_FALSE(s.isVisible());
     EXPECT_EQ(stationValue("ImpPadrao"), "Slip");
@@ -209,7 +211,7 @@ TEST_F(IssuingScreen, PreviewShowsTheChequeAtTheBanksPlacesAndWarnsOfLostWords)
     EXPECT_TRUE(s.lblAvisoExtenso->isVisible());
     EXPECT_TRUE(s.lblAvisoExtenso->text().contains("não cabe nas duas linhas"));
 
-    QTest::mouseClick(s.ckLaser, Qt::LeftButton);
+    click(s.ckLaser);
     EXPECT_EQ(s.imgPreview->document().page.size(), QSizeF(76, 176)); // the page report, turned
     EXPECT_EQ(s.imgPreview->document().pages.first().find("ppValor")->rotation, 90);
 }

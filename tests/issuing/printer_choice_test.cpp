@@ -127,7 +127,7 @@ TEST_F(PrinterChoiceScreen, BematechAgainAfterMatrixStillOffersTheDateList)
     station(QStringLiteral("ImpPadrao"), QStringLiteral("Matricial"));
     TImpCheque &s = open();
     for (QRadioButton *printer : {s.ckBematech, s.ckMatricial, s.ckBematech})
-        QTest::mouseClick(printer, Qt::LeftButton);
+        click(printer);
     EXPECT_TRUE(s.pnlDATA->isVisible());
     EXPECT_TRUE(s.cboData->isVisible());
     EXPECT_FALSE(s.pnlLPT->isVisible());
@@ -136,13 +136,13 @@ TEST_F(PrinterChoiceScreen, BematechAgainAfterMatrixStillOffersTheDateList)
 TEST_F(PrinterChoiceScreen, SlipShowsThePortAndLayoutButtonLaserOnlyTheButton)
 {
     TImpCheque &s = open();
-    QTest::mouseClick(s.ckSlip, Qt::LeftButton);
+    click(s.ckSlip);
     EXPECT_TRUE(s.pnlLPT->isVisible());
     EXPECT_TRUE(s.BitLayout->isVisible());
-    QTest::mouseClick(s.ckLaser, Qt::LeftButton);
+    click(s.ckLaser);
     EXPECT_FALSE(s.pnlLPT->isVisible());
     EXPECT_TRUE(s.BitLayout->isVisible());
-    QTest::mouseClick(s.CkChronos, Qt::LeftButton);
+    click(s.CkChronos);
     EXPECT_FALSE(s.BitLayout->isVisible());
     EXPECT_FALSE(s.SpeedButton1->isEnabled());
 }
@@ -164,16 +164,17 @@ TEST_F(PrinterChoiceScreen, SerialPortItemsSendTheCheckPrinterPortCode)
     context.devices = &devices;
     station(QStringLiteral("ImpPadrao"), QStringLiteral("Menno"));
     TImpCheque &s = open();
+    click(s.ckMenno);
     ASSERT_TRUE(s.RgPortaSerial->isEnabled());
     for (int item : {0, 1, 2, 3, 4, 5})
-        QTest::mouseClick(s.RgPortaSerial->button(item), Qt::LeftButton);
+        click(s.RgPortaSerial->button(item));
     QFile transcript(devices.simulator().transcriptPath());
     ASSERT_TRUE(transcript.open(QIODevice::ReadOnly));
     const QStringList calls =
         QString::fromUtf8(transcript.readAll()).split(u'\n', Qt::SkipEmptyParts).filter(QStringLiteral("NSCheq_ChangePort"));
     QStringList codes;
     for (const QString &call : calls)
-        codes << call.section(u'(', 1).section(u')', 0, 0);
+        codes << call.section(u'(', 1).section(u')', 0, 0).remove(u'"');
     EXPECT_EQ(codes, (QStringList{"0", "1", "2", "5", "5", "5"}));
 }
 
@@ -197,9 +198,9 @@ TEST_F(PrinterChoiceScreen, ClosingKeepsTheChoiceAndTheMatrixOptionsOnlyForTheMa
 {
     station(QStringLiteral("Negrito"), QStringLiteral("-1"));
     TImpCheque &s = open();
-    QTest::mouseClick(s.ckBematech, Qt::LeftButton);
+    click(s.ckBematech);
     s.cboData->setCurrentIndex(1);
-    QTest::mouseClick(s.ordemcheck, Qt::LeftButton);
+    click(s.ordemcheck);
     s.close();
     EXPECT_EQ(stationValue("ImpPadrao"), "Bematech");
     EXPECT_EQ(stationValue("BematechDATA"), "1");
@@ -210,7 +211,7 @@ TEST_F(PrinterChoiceScreen, ClosingKeepsTheChoiceAndTheMatrixOptionsOnlyForTheMa
     TImpCheque &again = open();
     EXPECT_TRUE(again.ckBematech->isChecked());
     EXPECT_TRUE(again.ordemcheck->isChecked());
-    QTest::mouseClick(again.ckMatricial, Qt::LeftButton);
+    click(again.ckMatricial);
     again.linhasPrint->setValue(3);
     again.close();
     EXPECT_EQ(stationValue("ImpPadrao"), "Matricial");
