@@ -46,7 +46,10 @@ LookupGridModel::LookupGridModel(CachedTable &table, QObject *parent)
 
 void LookupGridModel::setOrder(const QStringList &columns)
 {
-    m_order = columns;
+    m_order.clear();
+    for (const QString &name : columns)
+        if (const int column = m_table.columnIndex(name); column >= 0)
+            m_order << column;
     if (m_order.isEmpty()) {
         sort(-1);
         return;
@@ -167,10 +170,7 @@ QString LookupGridModel::formatValue(const QVariant &value, const QString &forma
 
 bool LookupGridModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
-    for (const QString &name : m_order) {
-        const int column = m_table.columnIndex(name);
-        if (column < 0)
-            continue;
+    for (const int column : m_order) {
         const QVariant a = m_table.value(left.row(), column);
         const QVariant b = m_table.value(right.row(), column);
         if (valueLess(a, b))

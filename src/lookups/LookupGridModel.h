@@ -33,7 +33,7 @@ public:
 
     CachedTableModel &tableModel() const { return *m_tableModel; }
 
-    // Orders the rows by these table columns, ascending; empty keeps the query's order.
+    // Orders the open table's rows by these columns, ascending; empty keeps the query's order.
     void setOrder(const QStringList &columns);
     void setRowFilter(RowFilter accept);
     void setRowPainter(RowPainter painter);
@@ -58,7 +58,7 @@ private:
 
     CachedTable &m_table;
     CachedTableModel *m_tableModel;
-    QStringList m_order;
+    QList<int> m_order; // table columns
     RowFilter m_filter;
     RowPainter m_painter;
     QHash<QString, QString> m_formats;
