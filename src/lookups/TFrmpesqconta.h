@@ -59,7 +59,6 @@ protected:
 
 private:
     void buildControls();
-    void fillTypes();
     std::optional<int> fixedEntity() const;
 
     AppContext &m_context;
