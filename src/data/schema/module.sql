@@ -170,3 +170,22 @@ END^
 SET TERM ; ^
 
 COMMIT;
+
+-- Register screen's cheque-date period. The date written on the cheque is kept
+-- as DIA, the month's name in MES and ANO; the key below is its sortable text
+-- "yyyymmdd", NULL when MES is not a month name (such a row is in no period).
+-- The query must repeat the indexed expression exactly:
+--   WHERE <expression> BETWEEN ? AND ?
+CREATE INDEX IDX_CHEQUE_CONTROLE_DATACHEQUE ON CHEQUE_CONTROLE COMPUTED BY (
+    ANO || CASE LOWER(MES)
+        WHEN 'janeiro' THEN '01' WHEN 'fevereiro' THEN '02' WHEN 'marco' THEN '03'
+        WHEN 'março' THEN '03' WHEN 'abril' THEN '04' WHEN 'maio' THEN '05'
+        WHEN 'junho' THEN '06' WHEN 'julho' THEN '07' WHEN 'agosto' THEN '08'
+        WHEN 'setembro' THEN '09' WHEN 'outubro' THEN '10' WHEN 'novembro' THEN '11'
+        WHEN 'dezembro' THEN '12' END || LPAD(DIA, 2, '0'));
+
+-- Register screen's exact account filter:
+--   WHERE CONTA = ?
+CREATE INDEX IDX_CHEQUE_CONTROLE_CONTA ON CHEQUE_CONTROLE (CONTA);
+
+COMMIT;
