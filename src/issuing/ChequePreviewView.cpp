@@ -9,7 +9,7 @@ namespace kivo {
 ChequePreviewView::ChequePreviewView(QWidget *parent) : QWidget(parent)
 {
     setMinimumSize(240, 110);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
 void ChequePreviewView::setDocument(ReportDocument document)
@@ -29,7 +29,7 @@ void ChequePreviewView::paintEvent(QPaintEvent *)
     const double margin = 6;
     const double scale = qMin((width() - 2 * margin) / page.width(), (height() - 2 * margin) / page.height());
     const QSizeF drawn = page * scale;
-    const QPointF origin((width() - drawn.width()) / 2, (height() - drawn.height()) / 2);
+    const QPointF origin((width() - drawn.width()) / 2, margin);
     painter.translate(origin);
     painter.setPen(QColor(150, 150, 140));
     painter.setBrush(QColor(252, 250, 238));

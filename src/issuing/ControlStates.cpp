@@ -58,7 +58,7 @@ void ControlStates::write(QWidget &form) const
                 // A radio button is unchecked only with its exclusivity lifted for the moment.
                 const bool blocked = button->blockSignals(true);
                 const bool exclusive = button->autoExclusive();
-                button->setAutoExclusive(false);
+                button->setAutoExclusive(exclusive && it->checked);
                 button->setChecked(it->checked);
                 button->setAutoExclusive(exclusive);
                 button->blockSignals(blocked);

@@ -70,10 +70,14 @@ QLabel *fieldLabel(const QString &text, QWidget *parent)
 void setChecked(QAbstractButton *button, bool on)
 {
     const bool blocked = button->blockSignals(true);
-    const bool exclusive = button->autoExclusive();
-    button->setAutoExclusive(false);
-    button->setChecked(on);
-    button->setAutoExclusive(exclusive);
+    if (on) {
+        button->setChecked(true); // an option button unchecks its siblings
+    } else {
+        const bool exclusive = button->autoExclusive();
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(exclusive);
+    }
     button->blockSignals(blocked);
 }
 
@@ -217,7 +221,8 @@ QWidget *TImpCheque::buildDocumentPanel()
                                                        QColor(247, 222, 156), GridCheqord));
     baixa->addWidget(GridCheqord, 1, 0, 1, 6);
     gbBaixa->hide();
-    documents->addWidget(gbBaixa, 1);
+    GridCheqord->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    documents->addWidget(gbBaixa, 3);
 
     auto valueLabel = [](const char *name, QWidget *parent) {
         QLabel *label = named(new QLabel(parent), name);
@@ -232,6 +237,7 @@ QWidget *TImpCheque::buildDocumentPanel()
     };
     auto chequeNumberField = [](const char *name, QWidget *parent) {
         QLineEdit *field = named(new QLineEdit(parent), name);
+        field->setMinimumWidth(110);
         field->setFocusPolicy(Qt::ClickFocus); // not a tab stop
         field->setMaxLength(30);
         return field;
@@ -323,6 +329,8 @@ QWidget *TImpCheque::buildDocumentPanel()
         g->addWidget(lblContaR, 2, 1);
     }
 
+    for (QLineEdit *number : {edEmpenho, edOrdem, edTransf, edReceita})
+        number->setMinimumWidth(110);
     // The four groups share one place; the mode shows one of them.
     auto *place = new QGridLayout;
     for (QGroupBox *group : {grupoEmpenho, grupoOrdem, grupoTransferencia, grupoReceita}) {
@@ -382,10 +390,13 @@ QWidget *TImpCheque::buildChequeTab()
     Label12 = named(new QLabel(QStringLiteral("Obs: Nº Max de Linhas = 10"), TabCheque), "Label12");
     lblEMPRESA = named(new QLabel(TabCheque), "lblEMPRESA");
 
+    for (QLineEdit *shortField : {edAgencia, edConta, edCheque, edValorCH})
+        shortField->setMaximumWidth(170);
     int row = 0;
+    // Short fields keep to their width; a field alone on its row takes the whole row.
     auto addRow = [&](const QString &text, QWidget *field, QWidget *extra = nullptr, QWidget *extra2 = nullptr) {
         form->addWidget(fieldLabel(text, TabCheque), row, 0);
-        form->addWidget(field, row, 1);
+        form->addWidget(field, row, 1, 1, extra ? 1 : 3);
         if (extra)
             form->addWidget(extra, row, 2);
         if (extra2)
@@ -393,10 +404,10 @@ QWidget *TImpCheque::buildChequeTab()
         ++row;
     };
     addRow(QStringLiteral("Banco:"), edBanco, SpeedButton1, lblBanco);
-    addRow(QStringLiteral("Agência:"), edAgencia);
+    addRow(QStringLiteral("Agência:"), edAgencia, new QWidget(TabCheque));
     addRow(QStringLiteral("Conta:"), edConta, SpeedButton2);
-    addRow(QStringLiteral("Nº Cheque:"), edCheque);
-    addRow(QStringLiteral("Valor:"), edValorCH);
+    addRow(QStringLiteral("Nº Cheque:"), edCheque, new QWidget(TabCheque));
+    addRow(QStringLiteral("Valor:"), edValorCH, new QWidget(TabCheque));
     addRow(QStringLiteral("Favorecido:"), edFavorecido);
     addRow(QStringLiteral("Cidade:"), edCidade);
     addRow(QStringLiteral("Data:"), EdtData, fieldLabel(QStringLiteral("Entidade:"), TabCheque), lblEMPRESA);
@@ -417,8 +428,9 @@ QWidget *TImpCheque::buildChequeTab()
     lblAvisoExtenso->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold;"));
     lblAvisoExtenso->hide();
     previewColumn->addWidget(fieldLabel(QStringLiteral("Como o cheque será impresso:"), TabCheque));
-    previewColumn->addWidget(imgPreview, 1);
+    previewColumn->addWidget(imgPreview);
     previewColumn->addWidget(lblAvisoExtenso);
+    previewColumn->addStretch(1);
 
     auto *copy = new QGridLayout(TabCopia);
     lblCFPRO = named(new QLabel(TabCopia), "lblCFPRO");

@@ -16,6 +16,7 @@ TEST_F(IssuingScreen, OpensInTheModeTheStationKeeps)
     TImpCheque &s = open();
     EXPECT_EQ(s.windowTitle(), "Impressão de Cheques");
     EXPECT_TRUE(s.transCheque->isChecked());
+    EXPECT_FALSE(s.empcheck->isChecked());
     EXPECT_TRUE(s.grupoTransferencia->isVisible());
     EXPECT_FALSE(s.grupoEmpenho->isVisible());
     EXPECT_EQ(focusName(), "edTransf");
