@@ -14,7 +14,7 @@ using namespace kivo;
 
 namespace {
 
-const QStringList knownAccounts = {"1234-5", "5555-1", "7777-7", "8888-8", "9000-1", "9000-2", "9100-0", "9100-1",
+const QStringList knownAccounts = {"1234-5", "5555-1", "7777-7", "8888-8", "9000-1", "9000-2", "9000-3", "9100-0", "9100-1",
                                    "9100-2", "9100-3", "9100-4", "9100-5", "9100-6", "9100-7", "9100-8", "9100-9",
                                    "9100-A", "9100-B", "9100-C", "9100-D", "9100-E", "9100-F", "9876-0"};
 
@@ -33,7 +33,8 @@ TEST_F(AccountListTest, TheBankFilterComparesCodesAsNumbersWithinTheEntity)
         {true, "001", {"1234-5", "7777-7", "9000-2"}},
         {true, "237", {"9876-0"}},
         {true, "abc", {}},
-        {true, "", {"1234-5", "7777-7", "8888-8", "9000-1", "9000-2", "9100-0", "9100-1", "9100-2", "9100-3",
+        {true, "CX", {"9000-3"}},
+        {true, "", {"1234-5", "7777-7", "8888-8", "9000-1", "9000-2", "9000-3", "9100-0", "9100-1", "9100-2", "9100-3",
                     "9100-4", "9100-5", "9100-6", "9100-7", "9100-8", "9100-9", "9100-A", "9100-B", "9100-C",
                     "9100-D", "9100-E", "9100-F", "9876-0"}},
     };
@@ -112,6 +113,17 @@ TEST_F(AccountSearchTest, OpensOnEveryAccountOfTheEntityWithTheEntityFixed)
         EXPECT_TRUE(types.contains(type)) << type;
 }
 
+TEST_F(AccountListTest, WithOneEntityTheEntityFieldIsAnOrdinaryFilter)
+{
+    TFrmpesqconta dialog(context, dm);
+    open(dialog);
+    EXPECT_TRUE(dialog.edempresa->isEnabled());
+    EXPECT_TRUE(column(*dialog.grid, "CONTA").contains("5555-1"));
+    type(dialog.edempresa, "2");
+    QTest::keyClick(dialog.edempresa, Qt::Key_Return);
+    EXPECT_EQ(only(column(*dialog.grid, "CONTA"), knownAccounts), QStringList({"5555-1"}));
+}
+
 TEST_F(AccountSearchTest, FilterFieldsSelectTheirAccountsOrderedByResource)
 {
     struct Case {
@@ -121,7 +133,7 @@ TEST_F(AccountSearchTest, FilterFieldsSelectTheirAccountsOrderedByResource)
     };
     const QList<Case> cases = {
         {&TFrmpesqconta::EDITCONTA, "12;5", {"1234-5"}},
-        {&TFrmpesqconta::EDITCONTA, "9000", {"9000-1", "9000-2"}},
+        {&TFrmpesqconta::EDITCONTA, "9000", {"9000-1", "9000-3", "9000-2"}},
         {&TFrmpesqconta::editcontac, "0098", {"9876-0"}},
         {&TFrmpesqconta::editRECUR, "livre", {"1234-5"}},
         {&TFrmpesqconta::editbanco, "237", {"9876-0"}},
@@ -167,7 +179,7 @@ TEST_F(AccountSearchTest, CheckedTypesAndTheSituationRestrictTheList)
     EXPECT_EQ(accounts(), QStringList({"7777-7"}));
     dialog.situacaoButtons->button(TFrmpesqconta::Abertas)->click();
     QTest::mouseClick(dialog.btnProcurar, Qt::LeftButton);
-    EXPECT_EQ(accounts().size(), 21);
+    EXPECT_EQ(accounts().size(), 22);
     EXPECT_FALSE(accounts().contains("7777-7"));
 }
 
