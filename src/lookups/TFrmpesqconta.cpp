@@ -12,7 +12,7 @@
 
 #include <QButtonGroup>
 #include <QDate>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -231,7 +231,13 @@ void TFrmpesqconta::edVinCodigoExit()
 
 bool TFrmpesqconta::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    // Only leaving for another control counts: not a message box or another window
+    // taking the focus for a while.
+    const auto leavesForAnotherControl = [event] {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    };
+    if (event->type() == QEvent::FocusOut && leavesForAnotherControl()) {
         if (watched == edVingrupo)
             edVingrupoExit();
         else if (watched == edVinCodigo)

@@ -250,6 +250,19 @@ TEST_F(AccountSearchTest, LeavingTheLinkFieldsChecksTheLinksExist)
     }
 }
 
+TEST_F(AccountSearchTest, AnotherWindowTakingTheFocusIsNotLeavingTheField)
+{
+    open(dialog);
+    type(dialog.edVingrupo, "009");
+    QWidget other;
+    open(other);
+    EXPECT_EQ(prompt.texts(), QStringList());
+    open(dialog);
+    dialog.edVingrupo->setFocus();
+    dialog.edbalco->setFocus();
+    EXPECT_EQ(prompt.texts(), QStringList({"Não existem vinculos iniciando com 009"}));
+}
+
 TEST_F(AccountSearchTest, ATitleClickOrdersByThatColumnAndMovesToTheFirstRow)
 {
     open(dialog);
