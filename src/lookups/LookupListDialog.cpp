@@ -1,13 +1,12 @@
 #include "LookupListDialog.h"
 
 #include "DialogParts.h"
+#include "FilterField.h"
 #include "LookupGrid.h"
 #include "LookupNavigator.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -29,17 +28,12 @@ LookupListDialog::~LookupListDialog()
 void LookupListDialog::buildControls()
 {
     setWindowTitle(m_definition.caption);
-    setObjectName(metaObject()->className());
 
     edtOp = new QLineEdit(this);
     edtOp->setObjectName(QStringLiteral("edtOp"));
     edtCheq = new QLineEdit(this);
     edtCheq->setObjectName(QStringLiteral("edtCheq"));
     edtCheq->setMaxLength(30);
-    m_numberLabel = new QLabel(m_definition.numberLabel, this);
-    m_numberLabel->setBuddy(edtOp);
-    auto *chequeLabel = new QLabel(QStringLiteral("Cheque"), this);
-    chequeLabel->setBuddy(edtCheq);
 
     grid = new LookupGrid(this);
     grid->setObjectName(QStringLiteral("grid"));
@@ -51,12 +45,10 @@ void LookupListDialog::buildControls()
     btnOK = DialogParts::button(this, QStringLiteral("btnOK"), QStringLiteral("OK"));
     btnCancelar = DialogParts::button(this, QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"));
 
-    auto *filters = new QGridLayout;
-    filters->addWidget(m_numberLabel, 0, 0);
-    filters->addWidget(edtOp, 1, 0);
-    filters->addWidget(chequeLabel, 0, 1);
-    filters->addWidget(edtCheq, 1, 1);
-    filters->setColumnStretch(2, 1);
+    auto *filters = new QHBoxLayout;
+    filters->addLayout(FilterField::captioned(this, m_definition.numberLabel, edtOp));
+    filters->addLayout(FilterField::captioned(this, QStringLiteral("Cheque"), edtCheq));
+    filters->addStretch();
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filters);

@@ -6,7 +6,6 @@
 #include <QVariantMap>
 #include <functional>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -66,7 +65,6 @@ private:
 
     TDM &m_dm;
     Definition m_definition;
-    QLabel *m_numberLabel = nullptr;
 };
 
 } // namespace kivo

@@ -33,6 +33,7 @@ LookupListDialog::Definition definition()
 TLocalizaCheq::TLocalizaCheq(AppContext &context, TDM &dm, QWidget *parent)
     : LookupListDialog(context, dm, definition(), parent)
 {
+    setObjectName(QStringLiteral("LocalizaCheq"));
 }
 
 } // namespace kivo

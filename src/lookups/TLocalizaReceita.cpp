@@ -34,6 +34,7 @@ LookupListDialog::Definition definition()
 TLocalizaReceita::TLocalizaReceita(AppContext &context, TDM &dm, QWidget *parent)
     : LookupListDialog(context, dm, definition(), parent)
 {
+    setObjectName(QStringLiteral("LocalizaReceita"));
     btnOK->setDefault(true);
 }
 
