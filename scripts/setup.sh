@@ -5,8 +5,9 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev qt6-serialport-dev
-  firebird-dev firebird3.0-server-core firebird3.0-utils
+  firebird-dev firebird3.0-server-core firebird3.0-server firebird3.0-utils
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  qt6-base-private-dev
   fonts-liberation poppler-utils
   xvfb xauth imagemagick
 )

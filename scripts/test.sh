@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
+# The server tests reach a private Firebird server that lives as long as CTest.
+scripts/test-server.sh run ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# A private Firebird 3 server for the tests, reachable only on 127.0.0.1.
+#
+#   scripts/test-server.sh run <command> [args...]
+#       Prepares a server in a temporary folder, starts it, runs the command with the
+#       variables below set, and stops the server and removes the folder whatever happens.
+#   scripts/test-server.sh start <state folder>   starts the prepared server again
+#   scripts/test-server.sh stop <state folder>    stops it (tests use both to cut the server)
+#
+# Variables set for the command:
+#   KIVO_TEST_SERVER           "127.0.0.1/<port>", the Servidor of a station's KIVO.INI
+#   KIVO_TEST_SERVER_DATA      data root on the server (Caminho_Base_Dados), with its "/"
+#   KIVO_TEST_SERVER_USER      the test user, granted every table of the database
+#   KIVO_TEST_SERVER_PASSWORD  its password, new for every run
+#   KIVO_TEST_SERVER_STATE     the state folder, for start and stop
+#   KIVO_TEST_SERVER_SCRIPT    this script
+# The database is <data root>ARQ2024/KIVO2024.FDB: the schema and the test fixture.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+script="$here/scripts/test-server.sh"
+package_root=/usr/lib/x86_64-linux-gnu/firebird/3.0
+server=/usr/sbin/firebird
+test_user=KIVO_ESTACAO
+year=2024
+
+fail() { echo "test-server: $*" >&2; exit 1; }
+
+free_port() {
+  python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+
+# Embedded isql that reads the private root's configuration (and so its security database).
+private_isql() {
+  local state="$1"; shift
+  FIREBIRD="$state/root" FIREBIRD_LOCK="$state/lock" FIREBIRD_TMP="$state/tmp" isql-fb -q -b "$@"
+}
+
+prepare() {
+  local state="$1"
+  [ -x "$server" ] || fail "falta o pacote firebird3.0-server (scripts/setup.sh o instala)"
+  mkdir -p "$state/lock" "$state/tmp" "$state/data/ARQ$year"
+
+  # A root of symbolic links leaves the character sets undefined: copy it with links
+  # followed, all but the headers, which the server does not need.
+  mkdir -p "$state/root"
+  local entry
+  for entry in "$package_root"/*; do
+    case "$(basename "$entry")" in
+      include|firebird.conf|databases.conf) ;;
+      *) cp -rL "$entry" "$state/root/" ;;
+    esac
+  done
+  cp /var/lib/firebird/3.0/system/security3.fdb "$state/security3.fdb"
+
+  local port
+  port="$(free_port)"
+  cat > "$state/root/firebird.conf" <<EOF
+RemoteBindAddress = 127.0.0.1
+RemoteServicePort = $port
+SecurityDatabase = $state/security3.fdb
+ServerMode = Super
+DatabaseAccess = Restrict $state/data
+EOF
+  printf 'security.db = %s/security3.fdb\n' "$state" > "$state/root/databases.conf"
+  echo "$port" > "$state/port"
+
+  local password
+  password="$(od -An -N12 -tx1 /dev/urandom | tr -d ' \n')"
+  echo "$password" > "$state/password"
+  chmod 600 "$state/password"
+  printf "CREATE USER %s PASSWORD '%s' USING PLUGIN Srp;\nCOMMIT;\n" "$test_user" "$password" \
+    | private_isql "$state" -user SYSDBA "$state/security3.fdb" >/dev/null
+
+  local database="$state/data/ARQ$year/KIVO$year.FDB"
+  local fixtures=("$here/tests/support/fixture.sql")
+  local extra
+  for extra in "$here"/tests/support/fixture-*.sql; do
+    [ -e "$extra" ] && fixtures+=("$extra")
+  done
+  FIREBIRD="$state/root" FIREBIRD_LOCK="$state/lock" FIREBIRD_TMP="$state/tmp" \
+    bash "$here/scripts/create-database.sh" "$database" "${fixtures[@]}"
+  # The station user owns nothing: it gets every table and sequence, as a suite user does.
+  cat > "$state/grants.sql" <<EOF
+SET TERM ^ ;
+EXECUTE BLOCK AS
+  DECLARE name VARCHAR(63);
+BEGIN
+  FOR SELECT TRIM(RDB\$RELATION_NAME) FROM RDB\$RELATIONS
+      WHERE COALESCE(RDB\$SYSTEM_FLAG, 0) = 0 INTO :name DO
+    EXECUTE STATEMENT 'GRANT ALL ON "' || name || '" TO $test_user';
+  FOR SELECT TRIM(RDB\$GENERATOR_NAME) FROM RDB\$GENERATORS
+      WHERE COALESCE(RDB\$SYSTEM_FLAG, 0) = 0 INTO :name DO
+    EXECUTE STATEMENT 'GRANT USAGE ON SEQUENCE "' || name || '" TO $test_user';
+END^
+SET TERM ; ^
+COMMIT;
+EOF
+  private_isql "$state" -user "${KIVO_DB_USER:-KRVKIVO8}" "$database" -i "$state/grants.sql"
+}
+
+start() {
+  local state="$1"
+  [ -f "$state/port" ] || fail "servidor não preparado em $state"
+  local port
+  port="$(cat "$state/port")"
+  FIREBIRD="$state/root" FIREBIRD_LOCK="$state/lock" FIREBIRD_TMP="$state/tmp" \
+    setsid "$server" >>"$state/server.log" 2>&1 </dev/null &
+  echo $! > "$state/server.pid"
+  local tries
+  for tries in $(seq 100); do
+    if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+      return 0
+    fi
+    kill -0 "$(cat "$state/server.pid")" 2>/dev/null || break
+    sleep 0.1
+  done
+  cat "$state/server.log" >&2
+  fail "o servidor não respondeu na porta $port"
+}
+
+stop() {
+  local state="$1"
+  [ -f "$state/server.pid" ] || return 0
+  local pid
+  pid="$(cat "$state/server.pid")"
+  rm -f "$state/server.pid"
+  kill -TERM "$pid" 2>/dev/null || return 0
+  local tries
+  for tries in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+}
+
+run() {
+  local state
+  state="$(mktemp -d)"
+  trap 'stop "'"$state"'"; rm -rf "'"$state"'"' EXIT
+  prepare "$state"
+  start "$state"
+  export KIVO_TEST_SERVER="127.0.0.1/$(cat "$state/port")"
+  export KIVO_TEST_SERVER_DATA="$state/data/"
+  export KIVO_TEST_SERVER_USER="$test_user"
+  KIVO_TEST_SERVER_PASSWORD="$(cat "$state/password")"
+  export KIVO_TEST_SERVER_PASSWORD
+  export KIVO_TEST_SERVER_STATE="$state"
+  export KIVO_TEST_SERVER_SCRIPT="$script"
+  "$@"
+}
+
+command="${1:-}"
+[ $# -gt 0 ] && shift
+case "$command" in
+  run) [ $# -gt 0 ] || fail "uso: $0 run <comando> [argumentos...]"; run "$@" ;;
+  start|stop) [ $# -eq 1 ] || fail "uso: $0 $command <pasta do servidor>"; "$command" "$1" ;;
+  *) fail "uso: $0 run <comando> | start <pasta> | stop <pasta>" ;;
+esac
