@@ -8,7 +8,6 @@ namespace kivo {
 KivoApplication::KivoApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Cheque"));
-    setApplicationDisplayName(QStringLiteral("Cheque"));
 }
 
 bool KivoApplication::notify(QObject *receiver, QEvent *event)

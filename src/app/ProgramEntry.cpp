@@ -1,18 +1,27 @@
 #include "ProgramEntry.h"
 
 #include "AppException.h"
-#include "StartWindow.h"
+#include "TFrmPrincipalChq.h"
+#include "TForm1.h"
+#include "TdmRelatorios.h"
 #include "TerminationSignals.h"
+#include "Version.h"
 #include "context/AppContext.h"
+#include "context/Environment.h"
 #include "module/ProgramTermination.h"
 #include "module/TDM.h"
 #include "module/UnhandledErrorHandler.h"
+#include "settings/ResolveInstallPath.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 namespace kivo {
 
-ProgramEntry::ProgramEntry(AppContext &context) : m_context(context) {}
+ProgramEntry::ProgramEntry(AppContext &context, StationSetUp setUpStation)
+    : m_context(context), m_setUpStation(std::move(setUpStation))
+{
+}
 
 ProgramEntry::~ProgramEntry() = default;
 
@@ -20,8 +29,16 @@ std::optional<int> ProgramEntry::start()
 {
     m_dm = std::make_unique<TDM>(*m_context.prompt, *m_context.environment,
                                  AppException(*m_context.prompt, *m_context.environment));
+    TdmRelatorios::Settings reportSettings;
+    reportSettings.programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    reportSettings.version = QString::fromLatin1(ProgramVersion);
+    const Environment *environment = m_context.environment;
+    reportSettings.resolveInstallPath = [environment](const QString &kind) {
+        return ResolveInstallPath(*environment, kind);
+    };
+    m_reports = std::make_unique<TdmRelatorios>(*m_dm, m_context, reportSettings);
     try {
-        m_window = std::make_unique<StartWindow>(m_context, *m_dm);
+        m_window = std::make_unique<TFrmPrincipalChq>(m_context, *m_dm, *m_reports);
     } catch (const ProgramTermination &end) {
         return end.exitCode();
     } catch (...) {
@@ -31,8 +48,14 @@ std::optional<int> ProgramEntry::start()
     }
     if (m_window->endRequested())
         return 0;
+    if (m_setUpStation)
+        m_setUpStation(m_context, m_window->ChequeSettingsFile);
+    if (m_context.environment->arguments().value(1) == QLatin1String("design"))
+        TForm1(m_window.get()).exec();
     try {
         m_window->FormShow();
+    } catch (const ProgramTermination &end) {
+        return end.exitCode();
     } catch (...) {
         UnhandledErrorHandler::handle(m_window.get(), std::current_exception());
     }
@@ -44,7 +67,7 @@ int ProgramEntry::run()
     if (const auto exitCode = start())
         return *exitCode;
     TerminationSignals stopRequests;
-    m_window->show();
+    m_window->showMaximized();
     return QApplication::exec();
 }
 

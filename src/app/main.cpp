@@ -10,7 +10,8 @@
 #include "devices/ErrorDialogReporter.h"
 #include "matrix/MatrixPrinter.h"
 #include "report/PreviewReportSink.h"
-#include "settings/LocateSettingsFolder.h"
+
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -19,21 +20,23 @@ int main(int argc, char **argv)
     kivo::QtPrompt prompt;
     kivo::SystemClock clock;
     kivo::SystemEnvironment environment;
-
-    // The station's printing devices, as its ParamCheque.ini maps them.
-    const QString stationFile = kivo::LocateSettingsFolder(environment, QStringLiteral("ParamCheque.ini"))
-        + QStringLiteral("ParamCheque.ini");
     kivo::ErrorDialogReporter printerErrors;
-    kivo::Devices devices(kivo::DeviceSettings::fromStationFile(stationFile), printerErrors);
     kivo::PreviewReportSink reportSink;
-    kivo::MatrixPrinter matrixPrinter(devices);
 
     kivo::AppContext context;
     context.prompt = &prompt;
     context.clock = &clock;
     context.environment = &environment;
-    context.devices = &devices;
     context.reportSink = &reportSink;
-    context.matrixSink = &matrixPrinter;
-    return kivo::ProgramEntry(context).run();
+
+    // The station's printing devices, as its ParamCheque.ini maps them.
+    std::unique_ptr<kivo::Devices> devices;
+    std::unique_ptr<kivo::MatrixPrinter> matrixPrinter;
+    const auto setUpStation = [&](kivo::AppContext &c, const QString &stationFile) {
+        devices = std::make_unique<kivo::Devices>(kivo::DeviceSettings::fromStationFile(stationFile), printerErrors);
+        matrixPrinter = std::make_unique<kivo::MatrixPrinter>(*devices);
+        c.devices = devices.get();
+        c.matrixSink = matrixPrinter.get();
+    };
+    return kivo::ProgramEntry(context, setUpStation).run();
 }

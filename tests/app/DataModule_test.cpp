@@ -8,6 +8,8 @@
 #include "QStringPrinter.h"
 #include "ScriptedPrompt.h"
 #include "TempInstallation.h"
+#include "TestDatabase.h"
+#include "firebird/Statement.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -163,3 +165,59 @@ TEST_F(DataModuleTest, RealServerErrorsComeOutInPortuguese)
 }
 
 } // namespace
+
+namespace {
+
+// Counts the banks a second connection sees: only committed rows.
+int committedBanks(const test::TempInstallation &installation, const QString &code)
+{
+    fb::Attachment other = fb::Attachment::connect(test::TestDatabase::params(installation.databasePath()));
+    fb::Transaction t = other.begin();
+    const int count = fb::queryValue(t, "SELECT COUNT(*) FROM BANCOS WHERE BANCO = ?", {code}).toInt();
+    t.commit();
+    return count;
+}
+
+} // namespace
+
+TEST_F(DataModuleTest, FailedSaveRollsBackAndLeavesNoTransactionForLaterWrites)
+{
+    dm.startTransaction(dm.TD);
+    dm.execute("INSERT INTO BANCOS (BANCO, NOME) VALUES ('901', 'ANTES DA FALHA')");
+    CachedTable keyless;
+    keyless.setSql("SELECT BANCO, NOME FROM BANCOS");
+    keyless.setUpdateTable("BANCOS");
+    dm.open(keyless);
+    keyless.append();
+    keyless.setValue("BANCO", "902");
+    EXPECT_THROW(dm.save(keyless), DatasetError);
+    EXPECT_FALSE(dm.activeTransaction.has_value());
+
+    // A later write is committed on its own, and the write before the failure is gone.
+    dm.execute("INSERT INTO BANCOS (BANCO, NOME) VALUES ('903', 'DEPOIS')");
+    EXPECT_EQ(committedBanks(installation, "903"), 1);
+    EXPECT_EQ(committedBanks(installation, "901"), 0);
+}
+
+TEST_F(DataModuleTest, StartingATransactionWhileOneIsActiveReusesIt)
+{
+    dm.startTransaction(dm.TD);
+    dm.execute("INSERT INTO BANCOS (BANCO, NOME) VALUES ('904', 'PRIMEIRA')");
+    dm.startTransaction(dm.TD);
+    ASSERT_TRUE(dm.activeTransaction.has_value());
+    dm.activeTransaction->commit();
+    dm.activeTransaction.reset();
+    EXPECT_EQ(committedBanks(installation, "904"), 1);
+}
+
+TEST_F(DataModuleTest, FailedChangesAreExplainedAndNothingIsSaved)
+{
+    dm.open(dm.cdsBancos);
+    dm.cdsBancos.append();
+    dm.cdsBancos.setValue("BANCO", "001"); // already there
+    dm.cdsBancos.setValue("NOME", "REPETIDO");
+    EXPECT_FALSE(dm.save(dm.cdsBancos));
+    ASSERT_EQ(prompt.shown().size(), 1);
+    EXPECT_TRUE(prompt.texts().front().startsWith("Atenção!!! \r\rViolação de Chave Primária!"));
+    EXPECT_FALSE(dm.activeTransaction.has_value());
+}

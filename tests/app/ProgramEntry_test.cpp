@@ -1,5 +1,5 @@
 #include "ProgramEntry.h"
-#include "StartWindow.h"
+#include "TFrmPrincipalChq.h"
 #include "TerminationSignals.h"
 
 #include "DatabaseError.h"
@@ -37,40 +37,28 @@ protected:
     ProgramEntry entry{context};
 };
 
-TEST_F(ProgramEntryTest, StartsConnectedAndShowsYearEntityAndVersion)
+TEST_F(ProgramEntryTest, StartsConnectedWithTheMainWindowAndTheReportModule)
 {
     EXPECT_FALSE(entry.start().has_value());
     EXPECT_TRUE(prompt.shown().isEmpty());
-    StartWindow *w = entry.mainWindow();
+    TFrmPrincipalChq *w = entry.mainWindow();
     ASSERT_NE(w, nullptr);
+    ASSERT_NE(entry.reportModule(), nullptr);
     EXPECT_TRUE(entry.dataModule()->isConnected());
-    EXPECT_EQ(w->lblAno->text(), "Ano 2024");
-    EXPECT_EQ(w->lblEntidade->text(), "PREFEITURA DE SÃO TESTE");
-    EXPECT_EQ(w->lblVersao->text(), QString("Versão : ") + ProgramVersion);
+    EXPECT_EQ(w->stbAno->text(), "Ano 2024");
+    EXPECT_EQ(w->stbVersao->text(), QString("Versão : ") + ProgramVersion);
     EXPECT_EQ(QDir::cleanPath(w->ChequeSettingsFile), QDir::cleanPath(installation.paramChequeIni()));
-    EXPECT_FALSE(entry.dataModule()->MultiEntity);
 }
 
-TEST_F(ProgramEntryTest, TakesTheEntityFromTheUsersKey)
+TEST_F(ProgramEntryTest, FindsTheStationFileWhateverTheCaseOfItsName)
 {
-    struct Case {
-        const char *mult, *empresa;
-        bool multiEntity;
-        const char *label;
-    } cases[] = {
-        {"SIM", "2", true, "2. CÂMARA MUNICIPAL DE SÃO TESTE"},
-        {"SIM", "9", false, "PREFEITURA DE SÃO TESTE"}, // no such entity: one entity after all
-        {"NAO", "2", false, "PREFEITURA DE SÃO TESTE"},
-    };
-    for (const Case &c : cases) {
-        installation.environment().setUserValue("MULT", c.mult);
-        installation.environment().setUserValue("EMPRESA", c.empresa);
-        ProgramEntry run(context);
-        ASSERT_FALSE(run.start().has_value());
-        EXPECT_EQ(run.dataModule()->MultiEntity, c.multiEntity) << c.empresa;
-        EXPECT_EQ(run.dataModule()->EntityCode, c.empresa);
-        EXPECT_EQ(run.mainWindow()->lblEntidade->text(), c.label);
-    }
+    const QString other = installation.programFolder() + "/PARAMCHEQUE.INI";
+    QFile::rename(installation.paramChequeIni(), other);
+    QString seen;
+    ProgramEntry run(context, [&seen](AppContext &, const QString &stationFile) { seen = stationFile; });
+    ASSERT_FALSE(run.start().has_value());
+    EXPECT_EQ(QDir::cleanPath(seen), QDir::cleanPath(other));
+    EXPECT_EQ(QDir::cleanPath(run.mainWindow()->ChequeSettingsFile), QDir::cleanPath(other));
 }
 
 TEST_F(ProgramEntryTest, RefusesToRunWhenNotStartedByTheSuite)
@@ -78,12 +66,14 @@ TEST_F(ProgramEntryTest, RefusesToRunWhenNotStartedByTheSuite)
     for (const QStringList &args : {QStringList{}, QStringList{"OK"}, QStringList{"sim", "design"}}) {
         prompt.clear();
         installation.environment().setArguments(args);
-        ProgramEntry run(context);
+        bool stationRead = false;
+        ProgramEntry run(context, [&stationRead](AppContext &, const QString &) { stationRead = true; });
         EXPECT_EQ(run.start(), std::optional<int>(0));
         ASSERT_FALSE(prompt.shown().isEmpty());
         EXPECT_EQ(prompt.shown().front().message.caption, "Atenção");
         EXPECT_EQ(prompt.shown().front().message.text, "Este programa só pode ser executado pelo Módulo Contas !");
         EXPECT_EQ(prompt.shown().front().message.icon, PromptIcon::Error);
+        EXPECT_FALSE(stationRead);
     }
 }
 
