@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QScreen>
 
 namespace kivo {
 
@@ -67,6 +68,9 @@ int ProgramEntry::run()
     if (const auto exitCode = start())
         return *exitCode;
     TerminationSignals stopRequests;
+    // Without a window manager "maximised" alone would keep the window's own size.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_window->setGeometry(screen->availableGeometry());
     m_window->showMaximized();
     return QApplication::exec();
 }

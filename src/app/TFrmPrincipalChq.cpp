@@ -157,7 +157,8 @@ void TFrmPrincipalChq::buildStatusBar()
     const auto panel = [this](const char *name, int width, const QString &text = {}) {
         auto *label = new QLabel(text, this);
         label->setObjectName(QLatin1String(name));
-        label->setFixedWidth(width);
+        // The panels keep their widths unless their text needs more: none is cut.
+        label->setMinimumWidth(width);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         statusBar()->addWidget(label);
         return label;
@@ -167,8 +168,6 @@ void TFrmPrincipalChq::buildStatusBar()
     stbEntidade = panel("stbEntidade", 300);
     stbSistema = panel("stbSistema", 260, QStringLiteral("Emissão de Cheque - Korvane S/C Ltda. Software"));
     stbVersao = panel("stbVersao", 50);
-    // The version does not fit its 50 pixels: the whole text is at hand under the mouse.
-    stbVersao->setTextFormat(Qt::PlainText);
 }
 
 void TFrmPrincipalChq::setShortcutsVisible(bool visible)
@@ -240,7 +239,6 @@ void TFrmPrincipalChq::FormShow()
     stbAno->setText(QStringLiteral("Ano ") + m_dm.qrCliente.value(QStringLiteral("MEXER")).toString());
     stbEntidade->setText(m_dm.qrCliente.value(QStringLiteral("CLNT1")).toString());
     stbVersao->setText(QStringLiteral("Versão : ") + version);
-    stbVersao->setToolTip(stbVersao->text());
     m_dm.qrCliente.close();
     setWindowTitle(QStringLiteral("Impressão de Cheques   -    Versão : ") + version);
 

@@ -48,8 +48,11 @@ TEST_F(MainWindow, ShowsYearEntityVersionAndTheConfiguredPrinter)
     EXPECT_EQ(w.stbVersao->text(), QString("Versão : ") + ProgramVersion);
     EXPECT_EQ(w.windowTitle(), QString("Impressão de Cheques   -    Versão : ") + ProgramVersion);
     EXPECT_EQ(w.lblImpressora->text(), "Impressora Configurada: Laser");
-    const QList<int> widths{w.stbAno->width(), w.stbEntidade->width(), w.stbSistema->width(), w.stbVersao->width()};
+    const QList<int> widths{w.stbAno->minimumWidth(), w.stbEntidade->minimumWidth(), w.stbSistema->minimumWidth(),
+                            w.stbVersao->minimumWidth()};
     EXPECT_EQ(widths, (QList<int>{111, 300, 260, 50}));
+    for (const QLabel *panel : {w.stbSistema, w.stbVersao}) // never cut
+        EXPECT_GE(panel->sizeHint().width(), panel->fontMetrics().horizontalAdvance(panel->text()));
     EXPECT_EQ(w.pnlCabecalho->height(), 71);
     EXPECT_TRUE(w.lblEntidade->isHidden());
     EXPECT_TRUE(prompt.shown().isEmpty());
