@@ -82,12 +82,18 @@ TEST_F(DataModuleTest, LayoutReadsBank001AndDefaultsForNullMeasures)
     EXPECT_DOUBLE_EQ(dm.cdsLayoutChq.value("PAGEW").toDouble(), 176);
     EXPECT_DOUBLE_EQ(dm.cdsLayoutChq.value("ESPACAOEXTENSO").toDouble(), 5);
 
-    // A saved measure goes back under its own column.
+    // A saved measure goes back under its own column, and the measures read as defaults are
+    // stored at those defaults.
+    EXPECT_TRUE(dm.queryValue("SELECT PAGEW FROM LAYOUT_CHEQUE WHERE BANCO = ?", {"237"}).isNull());
     dm.cdsLayoutChq.edit();
     dm.cdsLayoutChq.setValue("PAGEH", 70.5);
     dm.cdsLayoutChq.post();
-    EXPECT_EQ(saveCachedChanges(dm.cdsLayoutChq, dm.Conexao(), dm.activeTransaction, dm.TD), 0);
-    EXPECT_DOUBLE_EQ(dm.queryValue("SELECT PAGEH FROM LAYOUT_CHEQUE WHERE BANCO = ?", {"237"}).toDouble(), 70.5);
+    EXPECT_TRUE(dm.save(dm.cdsLayoutChq));
+    const auto stored = dm.queryRows("SELECT PAGEH, PAGEW, ESPACAOEXTENSO FROM LAYOUT_CHEQUE WHERE BANCO = ?", {"237"});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_DOUBLE_EQ(stored[0][0].toDouble(), 70.5);
+    EXPECT_DOUBLE_EQ(stored[0][1].toDouble(), 176);
+    EXPECT_DOUBLE_EQ(stored[0][2].toDouble(), 5);
 }
 
 TEST_F(DataModuleTest, PaymentOrderChequesLeaveOutDeductionsAndTotalTheRest)

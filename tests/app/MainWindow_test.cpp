@@ -2,6 +2,7 @@
 
 #include "QStringPrinter.h"
 #include "TFrmConectando.h"
+#include "TImpCheque.h"
 #include "Version.h"
 #include "module/TDM.h"
 
@@ -151,6 +152,16 @@ TEST_F(MainWindow, SimulatedBematechOpensThePortAndAnnouncesIt)
     EXPECT_EQ(prompt.texts()[0], "Porta COM3 aberta com sucesso!");
     EXPECT_TRUE(bematechMenusEnabled(w));
     EXPECT_EQ(station("PortaSerial"), "COM3");
+}
+
+TEST_F(MainWindow, StartedForAPaymentOrderOpensTheIssuingScreenQuietly)
+{
+    installation.environment().setArguments({"ok", "BAIXA"});
+    TFrmPrincipalChq &w = start(QStringLiteral("[Cheque]\r\nPorta=COM3\r\nImpPadrao=Bematech\r\n"));
+    EXPECT_EQ(callsOf("Bematech_DP_IniciaPorta"), QStringList({"Bematech_DP_IniciaPorta(\"COM3\") = 1"}));
+    EXPECT_TRUE(prompt.texts().filter("aberta com sucesso").isEmpty());
+    ASSERT_EQ(w.mdiArea->subWindowList().size(), 1);
+    EXPECT_NE(qobject_cast<TImpCheque *>(w.mdiArea->subWindowList().front()->widget()), nullptr);
 }
 
 TEST_F(MainWindow, NoPortWithBematechClosesAndOpensNothing)
