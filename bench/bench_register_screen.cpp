@@ -27,16 +27,17 @@ using namespace kivo;
 constexpr int registerRows = 1'000'000;
 
 // One installation whose register holds a million rows, built once for every benchmark.
+// Rows are recorded day after day over ten years, as a treasury records them.
 struct BigRegister {
     BigRegister()
     {
         execute(QStringLiteral(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE D DATE; BEGIN "
             "WHILE (I < %1) DO BEGIN "
-            "D = DATE '2015-01-01' + MOD(I, 3653); "
+            "D = DATE '2015-01-01' + I * 3653 / %1; "
             "INSERT INTO CHEQUE_CONTROLE (NUMERO, BANCO, AGENCIA, CONTA, CHEQUE, VALOR, FAVORECIDO, EMPRESA, "
             "  IMPRESSORA, DATA, FAVORECIDOORIG, EXTENSO_LINHA1, CIDADE, DIA, MES, ANO, HISTORICO, REFERENCIA) "
-            "VALUES (NEXT VALUE FOR GEN_CHEQUES, IIF(MOD(:I, 3) = 0, '237', '001'), '0123-4', "
+            "VALUES (:I + 1000000, IIF(MOD(:I, 3) = 0, '237', '001'), '0123-4', "
             "  'CT-' || MOD(:I, 40), LPAD(:I, 8, '0'), MOD(:I, 100000) / 100.0, 'FAVORECIDO ' || :I, 1, "
             "  'LASER/JATO TINTA', :D, 'FAVORECIDO ' || :I, 'VALOR POR EXTENSO', 'SAO TESTE', "
             "  LPAD(CAST(EXTRACT(DAY FROM :D) AS VARCHAR(2)), 2, '0'), DECODE(EXTRACT(MONTH FROM :D), 1, 'JANEIRO', 2, 'FEVEREIRO', "

@@ -3,8 +3,10 @@
 #include "CachedTable.h"
 #include "ChequeListModel.h"
 #include "firebird/Numeric.h"
+#include "module/TDM.h"
 #include "report/BuiltInReports.h"
 
+#include <QHash>
 #include <algorithm>
 
 // Resources of a static library are registered by hand.
@@ -17,6 +19,7 @@ namespace kivo {
 
 namespace {
 constexpr double copyShift = 6.085;
+constexpr qsizetype registerBatch = 500; // keys in one IN list; the engine takes at most 1 500
 constexpr double copyBandHeight = 69.586;
 const QString accountField = QStringLiteral("CONTA");
 } // namespace
@@ -77,23 +80,48 @@ QString ChequeListReports::filterLine(const ChequeSearchFilter &filter)
     return line;
 }
 
-QList<QVariantMap> ChequeListReports::rows(const CachedTable &list)
+QList<QVariantMap> ChequeListReports::rows(const CachedTable &list, TDM &dm)
 {
     QList<QVariantMap> out;
     if (!list.isOpen())
         return out;
-    const auto &columns = list.columns();
-    const int valor = list.columnIndex(QStringLiteral("VALOR"));
+    const int numero = list.columnIndex(QStringLiteral("NUMERO"));
+    const QStringList listed{QStringLiteral("NOME"), QStringLiteral("DATANOCHEQUE")};
+    QHash<qint64, int> rowOf;
     out.reserve(list.rowCount());
     for (int row = 0; row < list.rowCount(); ++row) {
         QVariantMap map;
-        for (int column = 0; column < int(columns.size()); ++column)
-            map.insert(columns[std::size_t(column)].name, list.value(row, column));
-        if (valor >= 0 && !list.value(row, valor).isNull())
-            map.insert(QStringLiteral("VALOR"),
-                       QVariant::fromValue(Numeric{ChequeListModel::cents(list.value(row, valor)), -2}));
+        for (const QString &column : listed)
+            map.insert(column, list.value(row, list.columnIndex(column)));
+        rowOf.insert(list.value(row, numero).toLongLong(), row);
         out.append(std::move(map));
     }
+
+    // The register rows, a batch of keys at a time.
+    const QList<qint64> keys = rowOf.keys();
+    CachedTable batch;
+    for (qsizetype first = 0; first < keys.size(); first += registerBatch) {
+        const QList<qint64> part = keys.mid(first, registerBatch);
+        QStringList marks(part.size(), QStringLiteral("?"));
+        QVariantList params;
+        for (qint64 key : part)
+            params << key;
+        batch.setSql(QStringLiteral("SELECT * FROM CHEQUE_CONTROLE WHERE NUMERO IN (%1)").arg(marks.join(QLatin1Char(','))));
+        batch.setParams(params);
+        dm.open(batch);
+        const auto &columns = batch.columns();
+        const int key = batch.columnIndex(QStringLiteral("NUMERO"));
+        for (int row = 0; row < batch.rowCount(); ++row) {
+            QVariantMap &map = out[rowOf.value(batch.value(row, key).toLongLong())];
+            for (int column = 0; column < int(columns.size()); ++column)
+                map.insert(columns[std::size_t(column)].name, batch.value(row, column));
+        }
+        batch.close();
+    }
+    for (QVariantMap &map : out)
+        if (!map.value(QStringLiteral("VALOR")).isNull())
+            map.insert(QStringLiteral("VALOR"),
+                       QVariant::fromValue(Numeric{ChequeListModel::cents(map.value(QStringLiteral("VALOR"))), -2}));
     return out;
 }
 

@@ -9,6 +9,7 @@
 namespace kivo {
 
 class CachedTable;
+class TDM;
 
 // The two reports of the printed-cheques list: the list grouped by bank (and account) with
 // its totals, and one copy block per listed cheque.
@@ -29,8 +30,9 @@ public:
     // "Periodo de " + the recording dates as typed + the text filter's column and value.
     static QString filterLine(const ChequeSearchFilter &filter);
 
-    // One map per row of the list; VALOR in exact cents.
-    static QList<QVariantMap> rows(const CachedTable &list);
+    // One map per row of the list, in its order: every column of the register row, the
+    // bank's name and DATANOCHEQUE; VALOR in exact cents.
+    static QList<QVariantMap> rows(const CachedTable &list, TDM &dm);
 };
 
 } // namespace kivo

@@ -152,7 +152,10 @@ ChequeSearch::Result ChequeSearch::build(const ChequeSearchFilter &filter)
     if (filter.inconsistencies)
         where << QStringLiteral("C.FAVORECIDOORIG IS NOT NULL AND C.FAVORECIDOORIG <> C.FAVORECIDO");
 
-    result.sql = QStringLiteral("SELECT C.*, B.NOME, %1 AS DATANOCHEQUE FROM CHEQUE_CONTROLE C "
+    // The grid's columns only: the long texts and the memo are read when a report needs them.
+    result.sql = QStringLiteral("SELECT C.NUMERO, C.DATA, C.CHEQUE, C.BANCO, C.AGENCIA, C.CONTA, C.VALOR, "
+                                "C.FAVORECIDO, C.FAVORECIDOORIG, C.IMPRESSORA, B.NOME, %1 AS DATANOCHEQUE "
+                                "FROM CHEQUE_CONTROLE C "
                                 "JOIN BANCOS B ON B.BANCO = C.BANCO WHERE %2 ORDER BY %3, C.NUMERO")
                      .arg(chequeDateSql(), where.join(QStringLiteral(" AND ")),
                           QLatin1String(orderBy(filter.order, filter.byAccount)));

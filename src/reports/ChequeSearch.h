@@ -20,8 +20,8 @@ struct ChequeSearchFilter {
 };
 
 // Builds the statement of the printed-cheques list: live rows of CHEQUE_CONTROLE with a
-// registered bank, its name and the date written on the cheque (DATANOCHEQUE), every value
-// a parameter.
+// registered bank, their key and grid columns, the bank's name and the date written on the
+// cheque (DATANOCHEQUE), every value a parameter.
 class ChequeSearch {
 public:
     enum class Field { None, RecordedFrom, RecordedTo, ChequeFrom, ChequeTo };

@@ -464,7 +464,7 @@ bool TfrmChequeRel::refuseEmptyList(const QString &text)
 
 void TfrmChequeRel::setReportData(Report &report)
 {
-    report.data().set(ChequeListReports::pipeline, ChequeListReports::rows(CDSLocaliza));
+    report.data().set(ChequeListReports::pipeline, ChequeListReports::rows(CDSLocaliza, m_dm));
 }
 
 void TfrmChequeRel::printReport(Report &report)

@@ -45,7 +45,7 @@ protected:
         reports.emplace(dm, context, settings);
         // Only the shared fixture's rows and this screen's own, whatever other fixtures add.
         execute(QStringLiteral("DELETE FROM CHEQUE_CONTROLE WHERE NUMERO NOT BETWEEN 1 AND 3 "
-                               "AND NOT NUMERO BETWEEN 9101 AND 9199"));
+                               "AND NOT NUMERO BETWEEN 1990000101 AND 1990000199"));
         screen = std::make_unique<TfrmChequeRel>(context, dm, *reports);
     }
 

@@ -22,7 +22,7 @@ TEST_F(RegisterActions, DeletingMarksTheRowAndItLeavesTheListAndBothReports)
     EXPECT_EQ(question.text, QStringLiteral("Excluir Cheque Impresso?"));
     EXPECT_EQ(question.buttons, Ok | Cancel);
     EXPECT_EQ(question.defaultButton, Cancel);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT EXCLUIDO FROM CHEQUE_CONTROLE WHERE NUMERO = 9102")).toString(),
+    EXPECT_EQ(scalar(QStringLiteral("SELECT EXCLUIDO FROM CHEQUE_CONTROLE WHERE NUMERO = 1990000102")).toString(),
               QStringLiteral("S"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CHEQUE_CONTROLE WHERE EXCLUIDO = 'S'")).toInt(), 3);
     EXPECT_EQ(dm.cdsCHEQUE.sql(), insertingSql);
@@ -42,7 +42,7 @@ TEST_F(RegisterActions, DeletingStopsWithoutAnOk)
 {
     search();
     click(QStringLiteral("btnExcluirCheque")); // the default answer, Cancel
-    EXPECT_TRUE(scalar(QStringLiteral("SELECT EXCLUIDO FROM CHEQUE_CONTROLE WHERE NUMERO = 9101")).isNull());
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT EXCLUIDO FROM CHEQUE_CONTROLE WHERE NUMERO = 1990000101")).isNull());
     EXPECT_EQ(cheques(), allListed);
 
     screen = std::make_unique<TfrmChequeRel>(context, dm, *reports);
@@ -99,7 +99,7 @@ protected:
 
 TEST_F(RegisterExport, WritesTheGridsColumnsAndTheTotalsByBank)
 {
-    execute(QStringLiteral("UPDATE CHEQUE_CONTROLE SET FAVORECIDO = ? WHERE NUMERO = 9101"),
+    execute(QStringLiteral("UPDATE CHEQUE_CONTROLE SET FAVORECIDO = ? WHERE NUMERO = 1990000101"),
             {QStringLiteral("=HIPERLINK(\"x\";1)")});
     search();
     const QStringList lines = exportedLines();

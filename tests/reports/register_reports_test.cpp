@@ -1,6 +1,8 @@
 #include "PdfText.h"
 #include "RegisterScreenFixture.h"
+#include "ChequeListReports.h"
 #include "TFRelatorio.h"
+#include "firebird/Numeric.h"
 #include "report/Report.h"
 
 #include <QFile>
@@ -129,6 +131,28 @@ TEST_F(RegisterReports, CopiesPrintOneBlockPerListedChequeInListOrder)
     EXPECT_TRUE(flat.contains(QStringLiteral("TRES MIL E DUZENTOS REAIS")));
     EXPECT_TRUE(flat.contains(QStringLiteral("Medição da obra da escola")));
     EXPECT_TRUE(flat.contains(QStringLiteral("12.361.0004.1001.0000 4.4.90.51.00 030200")));
+}
+
+TEST_F(RegisterReports, ReportRowsCarryTheWholeRegisterRowInListOrderBeyondOneBatch)
+{
+    execute(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1200) DO BEGIN "
+                           "INSERT INTO CHEQUE_CONTROLE (NUMERO, BANCO, AGENCIA, CONTA, CHEQUE, VALOR, DATA, HISTORICO) "
+                           "VALUES (2000000 - :I, '237', '4567', '9876-0', 'L' || :I, :I / 100.0, DATE '2024-05-01', "
+                           "'LOTE ' || :I); I = I + 1; END END"));
+    search();
+    const QList<QVariantMap> rows = ChequeListReports::rows(screen->CDSLocaliza, dm);
+    ASSERT_EQ(rows.size(), screen->CDSLocaliza.rowCount());
+    ASSERT_EQ(rows.size(), 1207);
+    for (int row = 0; row < rows.size(); ++row) {
+        const QString cheque = screen->CDSLocaliza.value(row, screen->CDSLocaliza.columnIndex(QStringLiteral("CHEQUE"))).toString();
+        ASSERT_EQ(rows[row].value(QStringLiteral("CHEQUE")).toString(), cheque) << row;
+        if (cheque.startsWith(QLatin1Char('L')))
+            ASSERT_EQ(rows[row].value(QStringLiteral("HISTORICO")).toString(), QStringLiteral("LOTE ") + cheque.mid(1));
+    }
+    EXPECT_EQ(rows[0].value(QStringLiteral("EXTENSO_LINHA1")).toString(),
+              QStringLiteral("DUZENTOS E CINQUENTA REAIS E CINQUENTA CENTAVOS"));
+    EXPECT_EQ(rows[0].value(QStringLiteral("NOME")).toString(), QStringLiteral("BANCO ATLÂNTICO S.A."));
+    EXPECT_EQ(rows[0].value(QStringLiteral("VALOR")).value<Numeric>().cents(), 25050);
 }
 
 TEST_F(RegisterReports, NothingPrintsBeforeASearch)
