@@ -20,6 +20,22 @@ const std::array<const char16_t *, 10> teenWords = {
     u"", u"onze", u"doze", u"treze", u"quatorze", u"quinze", u"dezesseis", u"dezessete",
     u"dezoito", u"dezenove"};
 
+const QStringList &defaultCurrency()
+{
+    static const QStringList words{QStringLiteral("real"), QStringLiteral("reais"), QStringLiteral("centavo"),
+                                   QStringLiteral("centavos")};
+    return words;
+}
+
+// A currency word of the list, or the default word where a shorter list has none.
+QString currencyWord(const QStringList &currency, int index)
+{
+    return index < currency.size() ? currency[index] : defaultCurrency()[index];
+}
+
+// Larger amounts have no cents in a qint64 (and no words anyway).
+constexpr double maxCentsOfValue = 1e16;
+
 constexpr qint64 trillionCents = 1'000'000'000'000LL * 100;
 
 // One group of three digits with its suffix; empty (and no suffix) for zero.
@@ -47,11 +63,7 @@ QString joinerBefore(int group)
 
 } // namespace
 
-TEvExtenso::TEvExtenso()
-    : m_currency{QStringLiteral("real"), QStringLiteral("reais"), QStringLiteral("centavo"),
-                 QStringLiteral("centavos")}
-{
-}
+TEvExtenso::TEvExtenso() : m_currency(defaultCurrency()) {}
 
 void TEvExtenso::setCurrency(const QStringList &words)
 {
@@ -76,12 +88,15 @@ void TEvExtenso::recompute()
 
 bool TEvExtenso::centsOf(double value, qint64 &cents)
 {
-    if (!std::isfinite(value) || std::fabs(value) >= 1e17)
+    if (!std::isfinite(value) || std::fabs(value) >= maxCentsOfValue)
         return false;
     // The shortest decimal text that reads back as the value, so 0.285 rounds as 0.285.
-    char buffer[64];
+    // The smallest doubles take over 300 places in fixed notation.
+    char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                       std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return false;
     const std::string_view text(buffer, result.ptr - buffer);
     const auto point = text.find('.');
     const std::string_view whole = text.substr(0, point);
@@ -110,7 +125,7 @@ QString TEvExtenso::wordsForCents(qint64 cents, const QStringList &currency)
     const QString wm = groupWords(m, QStringLiteral(" milhão"), QStringLiteral(" milhões"));
     const QString wk = groupWords(k, QStringLiteral(" mil"), QStringLiteral(" mil"));
     const QString wu = groupWords(u, {}, {});
-    const QString wc = groupWords(c, u' ' + currency[2], u' ' + currency[3]);
+    const QString wc = groupWords(c, u' ' + currencyWord(currency, 2), u' ' + currencyWord(currency, 3));
 
     QString text = wb;
     if (!text.isEmpty() && !wm.isEmpty()) {
@@ -133,9 +148,9 @@ QString TEvExtenso::wordsForCents(qint64 cents, const QStringList &currency)
         text += joinerBefore(u);
     text += wu;
     if (cents >= 200)
-        text += u' ' + currency[1];
+        text += u' ' + currencyWord(currency, 1);
     else if (cents >= 100)
-        text += u' ' + currency[0];
+        text += u' ' + currencyWord(currency, 0);
     if (!text.isEmpty() && !wc.isEmpty())
         text += QStringLiteral(" e ");
     return text + wc;

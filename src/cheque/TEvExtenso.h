@@ -21,11 +21,12 @@ public:
 
     const QString &text() const { return m_text; }
 
-    // The words for an amount in cents, with the given currency words; empty for zero,
+    // The words for an amount in cents, with the given currency words (the default word
+    // stands in for each one a shorter list lacks); empty for zero,
     // negative amounts and amounts of a trillion or more.
     static QString wordsForCents(qint64 cents, const QStringList &currency);
     // Cents of an amount, rounding a half cent up as decimal text shows it (0.285 -> 29).
-    // Nothing for amounts that are not finite.
+    // Nothing for amounts that are not finite or of 1e16 or more.
     static bool centsOf(double value, qint64 &cents);
 
 private:

@@ -77,6 +77,31 @@ TEST(TEvExtenso, CurrencyChangesRewriteTheTextAtOnce)
     EXPECT_EQ(extenso.text(), QString::fromUtf8("dois euros e um cêntimo"));
 }
 
+TEST(TEvExtenso, AShortCurrencyListTakesTheDefaultForEachMissingWord)
+{
+    EXPECT_EQ(TEvExtenso::wordsForCents(201, {}), QString::fromUtf8("dois reais e um centavo"));
+    EXPECT_EQ(TEvExtenso::wordsForCents(102, {"dólar", "dólares", "cent"}),
+              QString::fromUtf8("um dólar e dois centavos"));
+}
+
+TEST(TEvExtenso, CentsOfAmountsTooLargeForCentsAreRefused)
+{
+    qint64 cents = 0;
+    ASSERT_TRUE(TEvExtenso::centsOf(-9.99e15, cents));
+    EXPECT_EQ(cents, -999'000'000'000'000'000LL);
+    EXPECT_FALSE(TEvExtenso::centsOf(9.5e16, cents));
+    EXPECT_FALSE(TEvExtenso::centsOf(-1e16, cents));
+}
+
+TEST(TEvExtenso, TheSmallestAmountsHaveNoCents)
+{
+    for (const double tiny : {1e-30, -4.9e-324, 2.2250738585072014e-308}) {
+        qint64 cents = -1;
+        ASSERT_TRUE(TEvExtenso::centsOf(tiny, cents)) << tiny;
+        EXPECT_EQ(cents, 0) << tiny;
+    }
+}
+
 TEST(TEvExtenso, AssigningTheSameValueKeepsTheText)
 {
     TEvExtenso extenso;

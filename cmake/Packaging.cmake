@@ -1,0 +1,39 @@
+# The Debian package kivo-cheque_<version>_amd64.deb (cpack -G DEB in the build folder):
+# the program in its own program folder, where KIVO.INI and ParamCheque.ini go, with a link
+# in the path; the desktop entry and icon; the schema scripts, the database-creation script
+# and the demo files.
+include(GNUInstallDirs)
+
+set(KIVO_PROGRAM_FOLDER lib/kivo-cheque)
+set(KIVO_SHARE_FOLDER ${CMAKE_INSTALL_DATADIR}/kivo-cheque)
+
+install(TARGETS kivo-cheque RUNTIME DESTINATION ${KIVO_PROGRAM_FOLDER})
+# The program finds its settings next to its real file, so the path holds only a link.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
+file(CREATE_LINK ../lib/kivo-cheque/kivo-cheque ${CMAKE_BINARY_DIR}/packaging/kivo-cheque SYMBOLIC)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/kivo-cheque DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES packaging/kivo-cheque.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/kivo-cheque.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES src/data/schema/module.sql src/data/schema/suite.sql src/data/schema/README.md
+        DESTINATION ${KIVO_SHARE_FOLDER}/schema)
+install(PROGRAMS scripts/create-database.sh DESTINATION ${KIVO_SHARE_FOLDER}/scripts)
+install(DIRECTORY demo/ DESTINATION ${KIVO_SHARE_FOLDER}/demo)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kivo-cheque)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Equipe KIVO <suporte@kivo.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Emissão de cheques do KIVO")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Módulo de emissão de cheques da contabilidade pública municipal KIVO: compõe o cheque a partir do documento contábil, imprime em dez tipos de impressora, mantém o registro dos cheques impressos, os layouts dos bancos e os modelos de relatório, sobre a base Firebird da contabilidade.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The Firebird client is opened at run time, so it is named here with the rest; the server core
+# is the embedded engine of a local database, and the platform plugins let Qt open a window.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libc6, libstdc++6, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6serialport6 (>= 6.4), qt6-qpa-plugins, libfbclient2, firebird3.0-server-core, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "firebird3.0-utils")
+include(CPack)
