@@ -25,8 +25,13 @@ year=2024
 
 fail() { echo "test-server: $*" >&2; exit 1; }
 
+# A port nothing answers on, from the range the system does not hand out on its own.
 free_port() {
-  python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+  local port
+  while :; do
+    port=$((20000 + RANDOM % 12000))
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || { echo "$port"; return; }
+  done
 }
 
 # Embedded isql that reads the private root's configuration (and so its security database).

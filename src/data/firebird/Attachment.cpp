@@ -128,6 +128,15 @@ bool Attachment::isOpen() const
     return m_state && m_state->handle;
 }
 
+bool Attachment::ping()
+{
+    if (!isOpen())
+        return false;
+    Status status(*m_state->client);
+    m_state->handle->ping(&status);
+    return !status.failed();
+}
+
 void Attachment::close()
 {
     if (m_state)

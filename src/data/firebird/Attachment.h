@@ -35,6 +35,8 @@ public:
     ~Attachment();
 
     bool isOpen() const;
+    // Whether the database still answers: false when closed or the connection is lost.
+    bool ping();
     void close();
 
     Transaction begin(const TransactionOptions &options = {});

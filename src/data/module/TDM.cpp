@@ -5,6 +5,8 @@
 #include "ProgramTermination.h"
 #include "ShowConstraintError.h"
 #include "context/Prompt.h"
+#include "DatabaseError.h"
+#include "firebird/ConnectionLoss.h"
 #include "firebird/Statement.h"
 #include "settings/InstallSettings.h"
 #include "settings/ResolveInstallPath.h"
@@ -120,11 +122,25 @@ void TDM::ConexaoBeforeConnect()
 
 fb::Attachment &TDM::Conexao()
 {
-    if (!isConnected()) {
+    if (!m_conexao) {
         ConexaoBeforeConnect();
         m_conexao = fb::Attachment::connect(m_params);
+    } else if (!m_conexao->ping()) {
+        reconnect();
     }
     return *m_conexao;
+}
+
+void TDM::reconnect()
+{
+    // A transaction of the lost connection can neither commit nor roll back: its work is gone.
+    activeTransaction.reset();
+    try {
+        // Assigned in place: whoever holds the connection sees the new one.
+        *m_conexao = fb::Attachment::connect(m_params);
+    } catch (const DatabaseError &error) {
+        throw DatabaseError(fb::connectionLossMessage(), {}, error.sqlCode());
+    }
 }
 
 bool TDM::isConnected() const

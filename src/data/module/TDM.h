@@ -24,7 +24,9 @@ public:
         UnhandledErrorHandler::Handler appException = {}, QObject *parent = nullptr);
     ~TDM() override;
 
-    // The connection, opened on first use after ConexaoBeforeConnect; it then stays open.
+    // The connection, opened on first use after ConexaoBeforeConnect. A connection lost since
+    // (server stopped, network down) is opened again here; while that fails, a DatabaseError
+    // with connectionLossMessage is raised and the next call tries again.
     fb::Attachment &Conexao();
     bool isConnected() const;
 
@@ -86,6 +88,7 @@ public:
     void ConexaoBeforeConnect();
 
 private:
+    void reconnect();
     void DataModuleCreate(UnhandledErrorHandler::Handler appException);
     template <typename Work> auto inTransaction(bool writes, Work work);
 

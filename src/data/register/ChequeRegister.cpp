@@ -2,12 +2,16 @@
 
 #include "ChequeRegisterTable.h"
 #include "ChequeSettings.h"
+#include "DatabaseError.h"
 #include "DateText.h"
 #include "Error.h"
 #include "context/Clock.h"
 #include "context/Prompt.h"
 #include "firebird/Attachment.h"
+#include "firebird/ConnectionLoss.h"
 #include "firebird/Statement.h"
+
+#include <ibase.h>
 
 namespace kivo {
 
@@ -23,6 +27,27 @@ QVariantList sameChequeParams(const QString &bankCode, const QString &agency,
                               const QString &account, const QString &chequeNumber)
 {
     return {chequeNumber.left(30), bankCode.left(10), agency.left(30), account.left(30)};
+}
+
+// Every station that records a cheque first takes its row in CHEQUE_CONTROLE_CHAVE; a second
+// station recording the same cheque waits there until the first ends, so the look for the
+// cheque that follows sees its row. CHEQUE_CONTROLE itself has no unique key: older
+// databases may hold duplicates from before, and they stay readable as they are.
+const QString claimChequeSql = QStringLiteral(
+    "UPDATE OR INSERT INTO CHEQUE_CONTROLE_CHAVE (CHEQUE, BANCO, AGENCIA, CONTA) "
+    "VALUES (COALESCE(UPPER(CAST(? AS VARCHAR(30))), ''), COALESCE(UPPER(CAST(? AS VARCHAR(10))), ''), "
+    "COALESCE(UPPER(CAST(? AS VARCHAR(30))), ''), COALESCE(UPPER(CAST(? AS VARCHAR(30))), '')) "
+    "MATCHING (CHEQUE, BANCO, AGENCIA, CONTA)");
+
+// The other station's transaction held the cheque's row and has ended: it has just
+// recorded the cheque (or given up, and the cheque is recorded on the next print).
+bool isConcurrentClaim(const DatabaseError &error)
+{
+    for (const qint64 code : {isc_unique_key_violation, isc_no_dup, isc_update_conflict,
+                              isc_deadlock, isc_lock_conflict})
+        if (error.hasCode(code))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -95,7 +120,8 @@ ChequeRegister::Outcome ChequeRegister::RecordPrintedCheque(const ChequeData &da
                                                        parcel.isEmpty() ? QStringLiteral("0") : parcel,
                                                        texts.amount.toDouble()};
         }
-        outcome.recorded = save(RegisterEntry::forCheque(data, texts, printer, today), transaction);
+        const RegisterEntry entry = RegisterEntry::forCheque(data, texts, printer, today);
+        outcome.recorded = claim(*transaction, entry) && save(entry, transaction);
         if (outcome.recorded) {
             m_prompt.show(QStringLiteral("Ok"),
                           QStringLiteral("Cheque salvo na lista com sucesso! \r\nData do Registro: ")
@@ -114,15 +140,30 @@ int ChequeRegister::RecordPrintedCheque(const QList<RegisterEntry> &groupedRows)
             return;
         for (const RegisterEntry &entry : groupedRows) {
             std::optional<fb::Transaction> transaction = m_attachment.begin(m_saveOptions);
-            if (!isRegistered(*transaction, entry.bankCode, entry.agency, entry.account,
-                              entry.chequeNumber)
-                && save(entry, transaction))
+            if (claim(*transaction, entry) && save(entry, transaction))
                 ++recorded;
         }
         m_prompt.show(QStringLiteral("Ok"), QStringLiteral("Cheques salvos na lista com sucesso!"),
                       PromptIcon::Information);
     });
     return recorded;
+}
+
+bool ChequeRegister::claim(fb::Transaction &transaction, const RegisterEntry &entry)
+{
+    try {
+        fb::execute(transaction, claimChequeSql,
+                    sameChequeParams(entry.bankCode, entry.agency, entry.account, entry.chequeNumber));
+    } catch (const DatabaseError &error) {
+        if (!isConcurrentClaim(error))
+            throw;
+        transaction.rollback();
+        return false;
+    }
+    if (!isRegistered(transaction, entry.bankCode, entry.agency, entry.account, entry.chequeNumber))
+        return true;
+    transaction.rollback();
+    return false;
 }
 
 bool ChequeRegister::save(const RegisterEntry &entry, std::optional<fb::Transaction> &transaction)
@@ -141,6 +182,8 @@ void ChequeRegister::reportingFailures(const std::function<void()> &recording)
     try {
         recording();
         return;
+    } catch (const DatabaseError &error) {
+        failure = fb::isConnectionLoss(error) ? fb::connectionLossMessage() : error.message();
     } catch (const Error &error) {
         failure = error.message();
     } catch (const std::exception &error) {

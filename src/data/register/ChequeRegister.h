@@ -63,6 +63,10 @@ public:
 private:
     bool isRegistered(fb::Transaction &transaction, const QString &bankCode, const QString &agency,
                       const QString &account, const QString &chequeNumber);
+    // Holds the entry's cheque for this transaction and looks whether it is registered.
+    // False, with the transaction rolled back, when it is, or when another station has just
+    // recorded it.
+    bool claim(fb::Transaction &transaction, const RegisterEntry &entry);
     // Saves the entry in the active transaction, which ends committed or rolled back.
     bool save(const RegisterEntry &entry, std::optional<fb::Transaction> &transaction);
     void reportingFailures(const std::function<void()> &recording);

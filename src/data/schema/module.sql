@@ -189,3 +189,18 @@ CREATE INDEX IDX_CHEQUE_CONTROLE_DATACHEQUE ON CHEQUE_CONTROLE COMPUTED BY (
 CREATE INDEX IDX_CHEQUE_CONTROLE_CONTA ON CHEQUE_CONTROLE (CONTA);
 
 COMMIT;
+
+-- One row per cheque ever recorded (bank, agency, account and number in capitals,
+-- empty for null), taken by the station recording it before it looks for the cheque
+-- in CHEQUE_CONTROLE: two stations recording the same cheque at once are served one
+-- after the other, and the second finds the first one's row. CHEQUE_CONTROLE keeps no
+-- unique key of its own, so a register holding duplicates from before stays valid.
+CREATE TABLE CHEQUE_CONTROLE_CHAVE (
+    CHEQUE  VARCHAR(30) NOT NULL,
+    BANCO   VARCHAR(10) NOT NULL,
+    AGENCIA VARCHAR(30) NOT NULL,
+    CONTA   VARCHAR(30) NOT NULL,
+    CONSTRAINT PK_CHEQUE_CONTROLE_CHAVE PRIMARY KEY (CHEQUE, BANCO, AGENCIA, CONTA)
+);
+
+COMMIT;

@@ -1,0 +1,109 @@
+// A station printing cheques against the database its KIVO.INI names, the way the print
+// command does it:
+//   kivo_test_station <program folder> single <station> <account> <first> <count>
+//       cheques first .. first+count-1 one at a time: duplicate check, IMPCHEQUE.XML,
+//       recording. Prints "R <n>" for a cheque recorded, "D <n>" for one found registered
+//       (not printed) and "N <n>" for one printed but not recorded.
+//   kivo_test_station <program folder> group <station> <account> <first> <count>
+//       one grouped payment: IMPCHEQUE.XML with every cheque, "P <count>" once they went to
+//       the printer, then the grouped recording and "G <recorded>".
+// The station's name is the printer text of its rows. Messages go to standard error.
+#include "ChequeComposition.h"
+#include "StationCheque.h"
+#include "TestEnvironment.h"
+#include "context/Clock.h"
+#include "context/Prompt.h"
+#include "module/TDM.h"
+#include "register/ChequeRegister.h"
+#include "report/ChequeDataFiles.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+using namespace kivo;
+
+// Answers every message with its default button, and writes it down.
+class StationPrompt final : public Prompt {
+public:
+    PromptButton ask(const PromptMessage &message) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(message.caption), qPrintable(message.text));
+        return message.defaultButton;
+    }
+    std::optional<QString> input(const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+};
+
+void say(const char *tag, int value)
+{
+    std::printf("%s %d\n", tag, value);
+    std::fflush(stdout);
+}
+
+int single(TDM &dm, ChequeRegister &chequeRegister, const QString &folder, const QString &station,
+           const QString &account, int first, int count)
+{
+    for (int number = first; number < first + count; ++number) {
+        dm.Conexao(); // every print starts in the data module, which reconnects when needed
+        const ChequeData data = test::stationCheque(account, number);
+        if (chequeRegister.checkDuplicate(data) != ChequeRegister::DuplicateCheck::NewCheque) {
+            say("D", number);
+            continue;
+        }
+        ChequeDataFiles::writeChequeFile(folder, {test::stationChequeFileRow(data)});
+        say(chequeRegister.RecordPrintedCheque(data, station, true).recorded ? "R" : "N", number);
+    }
+    return 0;
+}
+
+int group(ChequeRegister &chequeRegister, const Clock &clock, const QString &folder,
+          const QString &station, const QString &account, int first, int count)
+{
+    QList<QVariantMap> fileRows;
+    QList<RegisterEntry> entries;
+    for (int number = first; number < first + count; ++number) {
+        const ChequeData data = test::stationCheque(account, number);
+        fileRows.append(test::stationChequeFileRow(data));
+        entries.append(RegisterEntry::forCheque(data, composeCheque(data), station, clock.today()));
+    }
+    ChequeDataFiles::writeChequeFile(folder, fileRows);
+    say("P", count);
+    say("G", chequeRegister.RecordPrintedCheque(entries));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() != 6 || (args[1] != QLatin1String("single") && args[1] != QLatin1String("group"))) {
+        std::fprintf(stderr, "uso: %s <pasta> single|group <estação> <conta> <primeiro> <quantos>\n", argv[0]);
+        return 2;
+    }
+    const QString folder = args[0];
+    test::TestEnvironment environment(folder);
+    environment.setArguments({QStringLiteral("ok")});
+    StationPrompt prompt;
+    SystemClock clock;
+    try {
+        TDM dm(prompt, environment);
+        ChequeRegister chequeRegister(dm.Conexao(), prompt, clock, 1, dm.TD);
+        const int first = args[4].toInt();
+        const int count = args[5].toInt();
+        return args[1] == QLatin1String("single")
+            ? single(dm, chequeRegister, folder, args[2], args[3], first, count)
+            : group(chequeRegister, clock, folder, args[2], args[3], first, count);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "falha: %s\n", error.what());
+        return 1;
+    } catch (...) {
+        return 1; // the program ended after telling the user (ProgramTermination)
+    }
+}
