@@ -27,8 +27,8 @@ ChequeListModel::ChequeListModel(CachedTable *table, QObject *parent) : CachedTa
 const QList<ChequeListModel::Column> &ChequeListModel::gridColumns()
 {
     static const QList<Column> columns{
-        {QStringLiteral("DATA"), QStringLiteral("DATA"), 0},
-        {QStringLiteral("DATANOCHEQUE"), QStringLiteral("DATA NO CH"), 0},
+        {QStringLiteral("DATA"), QStringLiteral("DATA"), 0, QStringLiteral("00/00/0000")},
+        {QStringLiteral("DATANOCHEQUE"), QStringLiteral("DATA NO CH"), 0, QStringLiteral("00/00/0000")},
         {QStringLiteral("CHEQUE"), QStringLiteral("CHEQUE"), 57},
         {QStringLiteral("BANCO"), QStringLiteral("BANCO"), 28},
         {QStringLiteral("AGENCIA"), QStringLiteral("AGENCIA"), 49},
@@ -36,7 +36,7 @@ const QList<ChequeListModel::Column> &ChequeListModel::gridColumns()
         {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 89},
         {QStringLiteral("FAVORECIDO"), QStringLiteral("FAVORECIDO"), 298},
         {QStringLiteral("FAVORECIDOORIG"), QStringLiteral(" FAVORECIDO ORIGINAL"), 179},
-        {QStringLiteral("IMPRESSORA"), QStringLiteral("IMPRESSORA"), 78},
+        {QStringLiteral("IMPRESSORA"), QStringLiteral("IMPRESSORA"), 78, QStringLiteral("LASER/JATO TINTA")},
     };
     return columns;
 }

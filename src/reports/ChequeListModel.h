@@ -14,7 +14,8 @@ public:
     struct Column {
         QString field;
         QString title;
-        int width; // pixels; 0 leaves the view's own
+        int width;      // pixels
+        QString sample; // the widest usual value, when the width cannot show it
     };
 
     explicit ChequeListModel(CachedTable *table, QObject *parent = nullptr);

@@ -153,11 +153,11 @@ void TfrmChequeRel::buildControls()
     const auto &columns = ChequeListModel::gridColumns();
     const QFontMetrics metrics = DBGCheques->horizontalHeader()->fontMetrics();
     for (int i = 0; i < columns.size(); ++i) {
-        // The titles stay readable where the given width is narrower than they are.
-        const int titleWidth = metrics.horizontalAdvance(columns[i].title) + 14;
-        const int dataWidth = columns[i].width ? columns[i].width : metrics.horizontalAdvance(QStringLiteral("00/00/0000")) + 14;
-        DBGCheques->setColumnWidth(i, qMax(dataWidth, titleWidth));
+        // Titles and usual values stay readable where the given width is narrower than they are.
+        const int textWidth = qMax(metrics.horizontalAdvance(columns[i].title), metrics.horizontalAdvance(columns[i].sample));
+        DBGCheques->setColumnWidth(i, qMax(columns[i].width, textWidth + 14));
     }
+    DBGCheques->horizontalHeader()->setStretchLastSection(true);
     DBGCheques->setColumnHidden(ChequeListModel::originalPayeeColumn, true);
     connect(DBGCheques->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {

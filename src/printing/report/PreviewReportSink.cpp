@@ -31,8 +31,12 @@ void PreviewReportSink::present(const ReportDocument &document)
         });
     }
     if (auto *view = dialog.findChild<QPrintPreviewWidget *>()) {
-        view->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        view->setZoomFactor(document.zoomPercent / 100.0);
+        if (document.zoomPercent > 0) {
+            view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+            view->setZoomFactor(document.zoomPercent / 100.0);
+        } else {
+            view->setZoomMode(QPrintPreviewWidget::FitToWidth);
+        }
     }
     dialog.setWindowState(Qt::WindowMaximized);
     dialog.exec();

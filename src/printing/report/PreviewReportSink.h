@@ -6,8 +6,8 @@ class QWidget;
 
 namespace kivo {
 
-// The program's sink: a maximised print preview at the report's zoom, from which the
-// user prints through the system's print dialog or saves a PDF file.
+// The program's sink: a maximised print preview at the report's zoom (0: the page's width),
+// from which the user prints through the system's print dialog or saves a PDF file.
 class PreviewReportSink final : public ReportSink {
 public:
     explicit PreviewReportSink(QWidget *parent = nullptr) : m_parent(parent) {}
