@@ -10,6 +10,7 @@ packages=(
   qt6-base-private-dev
   fonts-liberation poppler-utils
   xvfb xauth imagemagick
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -17,6 +17,10 @@ char encodeOne(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
+    // The five unused bytes are read as the control characters of the same number; they
+    // go back as those bytes, so a file rewritten keeps them.
+    if (c < 0xA0 && HighControls[c - 0x80] == 0)
+        return static_cast<char>(c);
     for (std::size_t i = 0; i < HighControls.size(); ++i)
         if (HighControls[i] == c && c != 0)
             return static_cast<char>(0x80 + i);

@@ -99,6 +99,17 @@ TEST_F(IniFileTest, WriteChangesOnlyItsOwnLine)
     EXPECT_EQ(ini.readString("Contas", "Ano"), "1999");
 }
 
+TEST_F(IniFileTest, WriteKeepsTheUnusedBytesOfOtherLines)
+{
+    // Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D have no character in Windows-1252.
+    const QByteArray file = "[COM1]\r\nDispositivo=/dev/tt\x81\x8d\x8f\x90\x9d\r\n[KIVO]\r\nAno=2018\r\n";
+    writeBytes(file);
+    IniFile(path()).writeString("KIVO", "Ano", "2024");
+    QByteArray expected = file;
+    expected.replace("Ano=2018", "Ano=2024");
+    EXPECT_EQ(bytes(), expected);
+}
+
 TEST_F(IniFileTest, KeepsLfLineEndsAndWritesCrLfForNewFile)
 {
     writeBytes("[Cheque]\nPorta=COM2\n[Outro]\nX=1\n");
