@@ -1,7 +1,6 @@
 # The Debian package kivo-cheque_<version>_amd64.deb (cpack -G DEB in the build folder):
 # the program in its own program folder, where KIVO.INI and ParamCheque.ini go, with a link
-# in the path; the desktop entry and icon; the schema scripts, the database-creation script
-# and the demo files.
+# in the path; the desktop entry and icon; the schema scripts and the demo files.
 include(GNUInstallDirs)
 
 set(KIVO_PROGRAM_FOLDER lib/kivo-cheque)
@@ -16,7 +15,6 @@ install(FILES packaging/kivo-cheque.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}
 install(FILES packaging/kivo-cheque.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES src/data/schema/module.sql src/data/schema/suite.sql src/data/schema/README.md
         DESTINATION ${KIVO_SHARE_FOLDER}/schema)
-install(PROGRAMS scripts/create-database.sh DESTINATION ${KIVO_SHARE_FOLDER}/scripts)
 install(DIRECTORY demo/ DESTINATION ${KIVO_SHARE_FOLDER}/demo)
 
 set(CPACK_GENERATOR DEB)
@@ -27,6 +25,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Emissão de cheques do KIVO")
 set(CPACK_PACKAGE_DESCRIPTION
     "Módulo de emissão de cheques da contabilidade pública municipal KIVO: compõe o cheque a partir do documento contábil, imprime em dez tipos de impressora, mantém o registro dos cheques impressos, os layouts dos bancos e os modelos de relatório, sobre a base Firebird da contabilidade.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the Debian package from this build folder, checks its control fields and contents,
+# unpacks it into an empty root and starts the program from there with a wrong first argument:
+# every library it needs must resolve and it must end with the known message.
+#   package_test.sh <build folder> <prompt-answering library>
+set -euo pipefail
+build="$1"
+answer="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FALHA: $*" >&2; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack"; }
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+deb="$work/out/kivo-cheque_${version}_amd64.deb"
+[ -f "$deb" ] || fail "pacote $deb não gerado ($(ls "$work/out"))"
+
+[ "$(dpkg-deb --field "$deb" Package)" = kivo-cheque ] || fail "nome do pacote"
+[ "$(dpkg-deb --field "$deb" Architecture)" = amd64 ] || fail "arquitetura"
+depends="$(dpkg-deb --field "$deb" Depends)"
+for needed in libqt6widgets6 libqt6printsupport6 libqt6serialport6 qt6-qpa-plugins libfbclient2 \
+              firebird3.0-server-core fonts-liberation; do
+  grep -qw -- "$needed" <<<"$depends" || fail "dependência $needed ausente: $depends"
+done
+# Every dependency must be a package this system knows.
+for package in $(tr ',' '\n' <<<"$depends" | sed 's/(.*)//; s/ //g'); do
+  apt-cache show "$package" >/dev/null 2>&1 || fail "dependência desconhecida: $package"
+done
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+for path in usr/lib/kivo-cheque/kivo-cheque usr/share/applications/kivo-cheque.desktop \
+            usr/share/icons/hicolor/scalable/apps/kivo-cheque.svg usr/share/kivo-cheque/schema/module.sql \
+            usr/share/kivo-cheque/schema/suite.sql \
+            usr/share/kivo-cheque/demo/demo-data.sql; do
+  [ -e "$root/$path" ] || fail "arquivo ausente no pacote: $path"
+done
+[ "$(readlink "$root/usr/bin/kivo-cheque")" = ../lib/kivo-cheque/kivo-cheque ] || fail "link do programa"
+grep -qx 'Exec=kivo-cheque ok' "$root/usr/share/applications/kivo-cheque.desktop" || fail "entrada de menu"
+if missing="$(ldd "$root/usr/lib/kivo-cheque/kivo-cheque" | grep 'not found')"; then
+  fail "bibliotecas não encontradas: $missing"
+fi
+
+status=0
+QT_QPA_PLATFORM=offscreen LD_PRELOAD="$answer" timeout 60 "$root/usr/bin/kivo-cheque" xyz \
+  >"$work/run.log" 2>&1 || status=$?
+[ "$status" -ne 124 ] || fail "o programa não terminou"
+grep -qF 'Este programa só pode ser executado pelo Módulo Contas !' "$work/run.log" \
+  || { cat "$work/run.log" >&2; fail "mensagem de início indevido não mostrada"; }
+echo "pacote $(basename "$deb") verificado"
