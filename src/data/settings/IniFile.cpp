@@ -121,7 +121,10 @@ void IniFile::save(const Lines &content) const
     QByteArray bytes;
     for (const QString &line : content.lines)
         bytes += toWindows1252(line + content.lineEnd);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // QSaveFile does not notice a failed final flush (a full disk) and would put an empty
+    // file in place of the old one: flush first, and the old file stays on failure.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
+        || !file.commit())
         throw Error(QStringLiteral("Não foi possível gravar o arquivo de configuração: ")
                     + QDir::toNativeSeparators(m_path));
 }

@@ -142,7 +142,9 @@ void DataPacketFile::write(const QString &path, const QList<Field> &fields, cons
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (xml.hasError() || !file.commit())
+    // QSaveFile does not notice a failed final flush (a full disk) and would put an empty
+    // file in place of the old one: flush first, and the old file stays on failure.
+    if (xml.hasError() || !file.flush() || !file.commit())
         throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(path));
 }
 
