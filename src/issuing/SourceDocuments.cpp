@@ -73,6 +73,16 @@ QString withoutLeadingZeros(const QString &number)
     return text;
 }
 
+// A document number as typed: a whole number, or nothing (no document has that number).
+std::optional<qlonglong> documentNumber(const QVariant &typed)
+{
+    bool isNumber = false;
+    const qlonglong number = typed.toString().trimmed().toLongLong(&isNumber);
+    if (!isNumber)
+        return std::nullopt;
+    return number;
+}
+
 } // namespace
 
 QVariant SourceDocuments::entity() const
@@ -112,9 +122,12 @@ std::optional<QVariantMap> SourceDocuments::firstRow(const QString &sql, const Q
     return found.first();
 }
 
-QList<QVariantMap> SourceDocuments::commitments(const QString &number)
+QList<QVariantMap> SourceDocuments::commitments(const QString &typed)
 {
-    QVariantList params{number.trimmed()};
+    const auto number = documentNumber(typed);
+    if (!number)
+        return {};
+    QVariantList params{*number};
     const QString sql = commitmentSql + entityFilter(QStringLiteral("DESDIS.EMPRESA"), params);
     return rows(sql, params);
 }
@@ -132,7 +145,10 @@ std::optional<QVariant> SourceDocuments::parcelValue(const QString &commitment, 
 
 int SourceDocuments::chequeLineCount(const QString &orderNumber)
 {
-    QVariantList params{orderNumber.trimmed()};
+    const auto number = documentNumber(orderNumber);
+    if (!number)
+        return 0;
+    QVariantList params{*number};
     const QString sql = QStringLiteral("SELECT COUNT(CHEQORD.CHEQN) AS QUANTOS FROM CHEQORD "
                                        "JOIN DESCON ON DESCON.CONTA = CHEQORD.CONTA "
                                        "JOIN ORDPAG ON ORDPAG.ORDPG = CHEQORD.ORDPG "
@@ -144,7 +160,10 @@ int SourceDocuments::chequeLineCount(const QString &orderNumber)
 
 std::optional<QVariantMap> SourceDocuments::orderLine(const QString &orderNumber)
 {
-    QVariantList params{orderNumber.trimmed()};
+    const auto number = documentNumber(orderNumber);
+    if (!number)
+        return std::nullopt;
+    QVariantList params{*number};
     const QString sql = orderLineSql(QStringLiteral("ORDPAG.ORDPGSEQ")) + QStringLiteral(" AND ORDPAG.ORDPGSEQ = ?")
                       + entityFilter(QStringLiteral("DESCON.EMPRESA"), params)
                       + QStringLiteral(" ORDER BY CHEQORD.CHEQORD");
@@ -153,7 +172,10 @@ std::optional<QVariantMap> SourceDocuments::orderLine(const QString &orderNumber
 
 std::optional<QVariantMap> SourceDocuments::orderLine(const QString &orderNumber, const QString &chequeNumber)
 {
-    QVariantList params{orderNumber.trimmed(), chequeNumber};
+    const auto number = documentNumber(orderNumber);
+    if (!number)
+        return std::nullopt;
+    QVariantList params{*number, chequeNumber};
     const QString sql = orderLineSql(QStringLiteral("ORDPAG.ORDPGSEQ"))
                       + QStringLiteral(" AND ORDPAG.ORDPGSEQ = ? AND CHEQORD.CHEQN = CAST(? AS VARCHAR(30))")
                       + entityFilter(QStringLiteral("DESCON.EMPRESA"), params)
@@ -209,9 +231,12 @@ LookupQuery SourceDocuments::orderLookupOfCheque(const QString &chequeNumber) co
     return query;
 }
 
-std::optional<QVariantMap> SourceDocuments::transfer(const QVariant &number)
+std::optional<QVariantMap> SourceDocuments::transfer(const QVariant &typed)
 {
-    QVariantList params{number};
+    const auto number = documentNumber(typed);
+    if (!number)
+        return std::nullopt;
+    QVariantList params{*number};
     const QString sql = transferSql + QStringLiteral("WHERE T.NTRANSF = ?")
                       + entityFilter(QStringLiteral("DESCON.EMPRESA"), params);
     return firstRow(sql, params);
@@ -246,9 +271,12 @@ LookupQuery SourceDocuments::transferLookupOfCheque(const QString &chequeNumber)
     return query;
 }
 
-std::optional<QVariantMap> SourceDocuments::refund(const QString &entry)
+std::optional<QVariantMap> SourceDocuments::refund(const QString &typed)
 {
-    QVariantList params{entry.trimmed()};
+    const auto entry = documentNumber(typed);
+    if (!entry)
+        return std::nullopt;
+    QVariantList params{*entry};
     const QString sql = revenueSql + QStringLiteral("WHERE ") + refundConditions + QStringLiteral(" AND A.NLANC = ?")
                       + entityFilter(QStringLiteral("R.EMPRESA"), params);
     return firstRow(sql, params);

@@ -16,7 +16,7 @@ class TDM;
 // The reads of the issuing screen on the accounting tables. Rows are maps from the
 // column names of the select list to values; every value typed on the screen is a
 // parameter. When the database holds several entities, document queries are restricted
-// to the program's entity.
+// to the program's entity. A document number that is not a whole number finds nothing.
 class SourceDocuments {
 public:
     explicit SourceDocuments(TDM &dm) : m_dm(dm) {}

@@ -162,8 +162,11 @@ void TImpCheque::buildControls()
     setTabOrder(edCidade, EdtData);
     setTabOrder(EdtData, Memo1);
 
-    for (QWidget *child : findChildren<QWidget *>())
+    for (QWidget *child : findChildren<QWidget *>()) {
         child->installEventFilter(this);
+        if (!child->objectName().isEmpty())
+            m_controls.insert(child->objectName(), child);
+    }
 }
 
 QWidget *TImpCheque::buildDocumentPanel()
@@ -913,23 +916,14 @@ void TImpCheque::apply(const FieldAssignments &fields)
     for (const auto &[name, value] : fields.items()) {
         if (name == QLatin1String("payeeCode")) {
             payeeCode = value;
-        } else if (auto *edit = findChild<QLineEdit *>(name)) {
+        } else if (auto *edit = qobject_cast<QLineEdit *>(m_controls.value(name))) {
             edit->setText(value);
-        } else if (auto *label = findChild<QLabel *>(name)) {
+        } else if (auto *label = qobject_cast<QLabel *>(m_controls.value(name))) {
             label->setText(value);
-        } else if (auto *memo = findChild<QPlainTextEdit *>(name)) {
+        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(m_controls.value(name))) {
             memo->setPlainText(value);
         }
     }
-}
-
-QString TImpCheque::text(const QString &name) const
-{
-    if (auto *edit = findChild<QLineEdit *>(name))
-        return edit->text();
-    if (auto *label = findChild<QLabel *>(name))
-        return label->text();
-    return {};
 }
 
 bool TImpCheque::dateEmpty() const
@@ -1227,17 +1221,18 @@ void TImpCheque::showBaixaLine()
 
 // --- transfers ------------------------------------------------------------------------------
 
-void TImpCheque::loadTransfer(const QVariant &number, bool clearWhenMissing)
+bool TImpCheque::loadTransfer(const QVariant &number, bool clearWhenMissing)
 {
     const auto row = m_documents.transfer(number);
     if (!row) {
         if (clearWhenMissing)
             clearFields(DocumentFills::transferNotFound());
-        return;
+        return false;
     }
     const FieldAssignments fields = DocumentFills::transfer(*row, m_documents.city(), m_documents.municipalityName());
     apply(fields);
     ACHA_CHEQUE(QStringLiteral("T"), fields.value(QStringLiteral("edTransf")), QString());
+    return true;
 }
 
 bool TImpCheque::pickTransfer(const LookupQuery &query)
@@ -1254,9 +1249,7 @@ void TImpCheque::edTransfExit()
     const QString number = edTransf->text().trimmed();
     if (number.isEmpty())
         return;
-    if (m_documents.transfer(number))
-        loadTransfer(number, false);
-    else
+    if (!loadTransfer(number, false))
         pickTransfer(m_documents.transferLookup());
     moveFocus(edFavorecido);
 }

@@ -260,7 +260,6 @@ private:
     void runRules(void (*rule)(ControlStates &));
 
     void apply(const FieldAssignments &fields);
-    QString text(const QString &name) const;
     bool dateEmpty() const;
     void moveFocus(QWidget *widget);
     void firstTab();
@@ -269,7 +268,8 @@ private:
     QString bankName(const QString &bank);
 
     void loadOrderLine(const QVariantMap &line, bool dateAlways);
-    void loadTransfer(const QVariant &number, bool clearWhenMissing);
+    // False when there is no such transfer.
+    bool loadTransfer(const QVariant &number, bool clearWhenMissing);
     void loadRefund(const QVariantMap &row, bool dateAlways);
     // The lookups of a document: true when the user chose a row.
     bool pickOrderLine(const LookupQuery &query, const QString &typedOrder);
@@ -289,6 +289,8 @@ private:
     QString m_chequeSettingsFile;
     SourceDocuments m_documents;
     CachedTableModel *m_cheqOrdModel = nullptr;
+    // The screen's own controls by name (dialogs opened on it are not among them).
+    QHash<QString, QWidget *> m_controls;
     QHash<QString, ChequeLayout> m_layouts;
     bool m_shown = false;
     bool m_inFocusChange = false;

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -45,6 +46,19 @@ protected:
         context.clock = &clock;
         context.environment = &installation.environment();
         dm.EntityCode = QStringLiteral("1");
+        // A dialog no test answers would wait for ever: it is closed and the test fails.
+        watchdog.setInterval(200);
+        QObject::connect(&watchdog, &QTimer::timeout, &watchdog, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            modalTicks = modal ? modalTicks + 1 : 0;
+            if (modal && modalTicks > 15) {
+                ADD_FAILURE() << "unanswered dialog " << modal->metaObject()->className();
+                if (auto *dialog = qobject_cast<QDialog *>(modal))
+                    dialog->reject();
+                modalTicks = 0;
+            }
+        });
+        watchdog.start();
     }
 
     ~IssuingFixture() override
@@ -182,6 +196,8 @@ protected:
            }};
     std::unique_ptr<TImpCheque> screen;
     bool dialogSeen = false;
+    QTimer watchdog;
+    int modalTicks = 0;
 };
 
 } // namespace kivo::test

@@ -86,6 +86,22 @@ TEST_F(DocumentLoading, CommitmentWithParcelsOpensTheLookupAndGuardsTheNumber)
     EXPECT_TRUE(dialogSeen);
 }
 
+TEST_F(DocumentLoading, AParcelGivesItsValueOrSaysItIsMissing)
+{
+    station(QStringLiteral("Emp_OP"), QStringLiteral("1")); // the focus away from the commitment
+    TImpCheque &s = open();
+    s.edEmpenho->setText("102");
+    s.edEmpenhoSub->setText("2");
+    s.edEmpenhoSubExit();
+    EXPECT_EQ(s.edValorCH->text(), "2.000,00");
+    s.edEmpenhoSub->setText("9");
+    s.edEmpenhoSubExit();
+    ASSERT_EQ(prompt.shown().size(), 1);
+    EXPECT_EQ(prompt.shown().first().message.text, "O sub-empenho Nº 9 do empenho 102 não foi encontrado.");
+    EXPECT_EQ(prompt.shown().first().message.icon, PromptIcon::Warning);
+    EXPECT_EQ(s.edValorCH->text(), "2.000,00");
+}
+
 TEST_F(DocumentLoading, OrderWithOneChequeLineLoadsThatLineAndItsPaymentDate)
 {
     station(QStringLiteral("Emp_OP"), QStringLiteral("1"));
@@ -174,6 +190,10 @@ TEST_F(DocumentLoading, DocumentsNotFoundSayWhichAndClearWhatTheyLoad)
         {"2", "edEmpenho", "999", "Empenho não Encontrado"},
         {"1", "edOrdem", "999", "Número de Ordem de Pagto. não Encontrada"},
         {"4", "edReceita", "702", "Número da Receita de Restituição. não Encontrada"}, // not a refund
+        // Typed text that is no number finds nothing, whatever it holds.
+        {"2", "edEmpenho", "101' OR '1'='1", "Empenho não Encontrado"},
+        {"1", "edOrdem", "51;--", "Número de Ordem de Pagto. não Encontrada"},
+        {"4", "edReceita", "%", "Número da Receita de Restituição. não Encontrada"},
     };
     for (const auto &c : cases) {
         station(QStringLiteral("Emp_OP"), QString::fromLatin1(c.mode));
@@ -191,6 +211,7 @@ TEST_F(DocumentLoading, DocumentsNotFoundSayWhichAndClearWhatTheyLoad)
         // Commitments keep the cheque; orders and refunds clear it.
         EXPECT_EQ(s.edFavorecido->text().isEmpty(), QLatin1String(c.field) != QLatin1String("edEmpenho")) << c.field;
     }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
 TEST_F(DocumentLoading, HostileTextInANumberFieldFindsNothingAndChangesNothing)

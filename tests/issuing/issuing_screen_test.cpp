@@ -1,6 +1,9 @@
 #include "IssuingFixture.h"
 
 #include "ChequePreviewView.h"
+#include "LookupGrid.h"
+#include "RowColourDelegate.h"
+#include "TFListConta.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -65,6 +68,41 @@ TEST_F(IssuingScreen, BaixaListsTheOrdersChequeLinesAndLoadsTheFirst)
     EXPECT_EQ(s.edValorCH->text(), "400,00");
     EXPECT_EQ(s.edBanco->text(), "237");
     EXPECT_EQ(s.lblBaixaConta->text(), "9876-0");
+}
+
+TEST(OrderLinesGrid, RowsAlternateAndTheChosenOneStandsOut)
+{
+    const RowColourDelegate colours(QColor(239, 239, 230), QColor(247, 247, 239), QColor(247, 222, 156));
+    const struct {
+        int row;
+        bool marked;
+        QColor expected;
+    } cases[] = {{0, false, QColor(239, 239, 230)}, // record 1
+                 {1, false, QColor(247, 247, 239)},
+                 {2, false, QColor(239, 239, 230)},
+                 {1, true, QColor(247, 222, 156)}};
+    for (const auto &c : cases)
+        EXPECT_EQ(colours.background(c.row, c.marked), c.expected) << c.row;
+}
+
+TEST_F(IssuingScreen, TheAccountListFillsAccountAgencyAndBank)
+{
+    TImpCheque &s = open();
+    s.edBanco->setText("237");
+    QStringList listed;
+    whenDialog<TFListConta>([&listed](TFListConta &d) {
+        for (const QVariantMap &row : d.grid->visibleRows())
+            listed << row.value("CONTA").toString();
+        d.accept();
+    });
+    click(s.SpeedButton2);
+    settle();
+    ASSERT_TRUE(dialogSeen);
+    EXPECT_EQ(listed, QStringList{"9876-0"}); // the accounts of the typed bank
+    EXPECT_EQ(s.edConta->text(), "9876-0");
+    EXPECT_EQ(s.edAgencia->text(), "4567");
+    EXPECT_EQ(s.lblBanco->text(), "PLANALTO");
+    EXPECT_EQ(focusName(), "edCheque");
 }
 
 TEST_F(IssuingScreen, LockedFieldsCannotBeEditedButLoadsStillFillThem)
