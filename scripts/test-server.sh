@@ -142,6 +142,9 @@ run() {
   local state
   state="$(mktemp -d)"
   trap 'stop "'"$state"'"; rm -rf "'"$state"'"' EXIT
+  # Interrupted while preparing: exit (and so stop) once the step under way ends.
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
   prepare "$state"
   start "$state"
   export KIVO_TEST_SERVER="127.0.0.1/$(cat "$state/port")"
@@ -151,7 +154,13 @@ run() {
   export KIVO_TEST_SERVER_PASSWORD
   export KIVO_TEST_SERVER_STATE="$state"
   export KIVO_TEST_SERVER_SCRIPT="$script"
-  "$@"
+  # In the background, so that an interruption reaches the traps at once: the command is
+  # ended, then the server stopped.
+  "$@" &
+  local command_pid=$!
+  trap 'kill -TERM '"$command_pid"' 2>/dev/null; exit 130' INT
+  trap 'kill -TERM '"$command_pid"' 2>/dev/null; exit 143' TERM
+  wait "$command_pid"
 }
 
 command="${1:-}"
