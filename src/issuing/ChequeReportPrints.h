@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ChequeComposition.h"
+#include "report/ChequeLayout.h"
+
+#include <QList>
+#include <QVariantMap>
+
+namespace kivo {
+
+class ReportSink;
+class TdmRelatorios;
+
+// The cheque reports of the print command: the rows of IMPCHEQUE.XML and the two reports
+// that print them, "rel_print" (matrix or slip printer at the bank's positions) and
+// "RelatorioAvulso" (page printer, with its stored template).
+class ChequeReportPrints {
+public:
+    // One row of IMPCHEQUE.XML: payee and city without accents, in capitals.
+    static QVariantMap chequeRow(const ChequeData &data, const ChequeTexts &texts);
+
+    // Writes the rows to IMPCHEQUE.XML in the program folder (replacing the last run's) and
+    // prints every row through rel_print: one page for a single cheque, all for a group.
+    static void printRelPrint(const QString &programFolder, const QList<QVariantMap> &rows,
+                              const ChequeLayout &layout, int advanceMm, bool singleCheque,
+                              ReportSink &sink, const QDateTime &printTime);
+
+    // Writes the row to IMPCHEQUE.XML and prints RelatorioAvulso with the screen's default
+    // template (the built-in design without a template module).
+    static void printRelatorioAvulso(const QString &programFolder, const QVariantMap &row, QObject *screen,
+                                     TdmRelatorios *reports, ReportSink &sink, const QDateTime &printTime);
+};
+
+} // namespace kivo
