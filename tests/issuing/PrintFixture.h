@@ -48,8 +48,9 @@ protected:
         execute(QStringLiteral("DELETE FROM CHEQUE_CONTROLE WHERE NUMERO > 3"));
     }
 
-    // Starts the simulated device again, answering the programmed results.
-    void simulate(const QHash<QString, QList<int>> &results = {})
+    // Starts the simulated device again, answering the programmed results; the ports named
+    // are not configured on the station.
+    void simulate(const QHash<QString, QList<int>> &results = {}, const QStringList &missingPorts = {})
     {
         DeviceSettings settings;
         for (const auto &info : makerLibraries())
@@ -57,6 +58,8 @@ protected:
         settings.ports = DeviceSettings::defaultPorts();
         for (auto &device : settings.ports)
             device = QString::fromLatin1(DeviceSettings::Simulated);
+        for (const QString &port : missingPorts)
+            settings.ports.remove(port);
         settings.spoolFolder = QDir(work.path()).filePath(QStringLiteral("spool"));
         settings.programmedResults = results;
         devices = std::make_unique<Devices>(settings, printerErrors);
