@@ -1,15 +1,18 @@
 // The register of printed cheques at a million rows: the duplicate check before a print
-// and the recording after it (goals: under 5 ms and 20 ms).
+// and the recording after it (goals: under 5 ms and 20 ms), beside the floor of the
+// recording on this disk: one database page written and flushed, as every commit does.
 #include "FixedClock.h"
 #include "ScriptedPrompt.h"
 #include "TestDatabase.h"
 #include "firebird/Statement.h"
 #include "register/ChequeRegister.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -17,13 +20,18 @@ using namespace kivo;
 
 constexpr int registerRows = 1'000'000;
 
+QTemporaryDir &bigRegisterFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
 // One database copy holding a million register rows, built once for every benchmark.
 fb::Attachment &bigRegister()
 {
-    static QTemporaryDir folder;
     static fb::Attachment attachment = [] {
         fb::Attachment db = fb::Attachment::connect(
-            test::TestDatabase::params(test::TestDatabase::createCopy(folder.path())));
+            test::TestDatabase::params(test::TestDatabase::createCopy(bigRegisterFolder().path())));
         fb::Transaction t = db.begin();
         fb::execute(t, QStringLiteral(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
@@ -38,6 +46,17 @@ fb::Attachment &bigRegister()
         return db;
     }();
     return attachment;
+}
+
+// Pages this connection's database has written so far.
+qint64 pagesWritten(fb::Attachment &db)
+{
+    fb::Transaction t = db.begin(fb::TransactionOptions::readOnlyCommitted());
+    const qint64 pages = fb::queryValue(t, QStringLiteral(
+        "SELECT I.MON$PAGE_WRITES FROM MON$DATABASE D JOIN MON$IO_STATS I ON I.MON$STAT_ID = D.MON$STAT_ID"))
+                             .toLongLong();
+    t.commit();
+    return pages;
 }
 
 ChequeData chequeNumbered(qint64 number)
@@ -81,13 +100,38 @@ void BM_RecordPrintedCheque(benchmark::State &state)
     test::FixedClock clock;
     ChequeRegister reg(db, prompt, clock, 1);
     static qint64 next = 0;
+    const qint64 writtenBefore = pagesWritten(db);
     for (auto _ : state) {
         reg.RecordPrintedCheque(chequeNumbered(++next), QStringLiteral("SLIP"), true);
         prompt.clear();
     }
     state.SetItemsProcessed(state.iterations());
+    // Each written page waits for its flush (forced writes): compare with BM_DiskPageFlush.
+    state.counters["pages_written"] =
+        double(pagesWritten(db) - writtenBefore) / double(std::max<qint64>(1, state.iterations()));
 }
 BENCHMARK(BM_RecordPrintedCheque)->Unit(benchmark::kMillisecond);
+
+// One 8 KiB page rewritten and flushed to the disk in the database's folder: what the engine
+// waits for at each commit with forced writes, which keep a recorded cheque on disk.
+void BM_DiskPageFlush(benchmark::State &state)
+{
+    bigRegister();
+    QFile page(bigRegisterFolder().filePath(QStringLiteral("page.bin")));
+    if (!page.open(QIODevice::ReadWrite)) {
+        state.SkipWithError("cannot open the page file");
+        return;
+    }
+    const QByteArray bytes(8192, 'p');
+    for (auto _ : state) {
+        page.seek(0);
+        page.write(bytes);
+        page.flush();
+        ::fdatasync(page.handle());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DiskPageFlush)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
