@@ -1,0 +1,267 @@
+#include "PrintFixture.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace kivo::test {
+namespace {
+
+// Account 4444-4 (bank 001) and the cheques of its order lines:
+//   order 81 on 02/05/2024: two lines of cheque 870001, 100,00 and 50,00 (one row of 150,00)
+//   order 82 on 03/05/2024: cheque 870002, 100,00 and -100,00 (sums to 0: not listed)
+//   order 83 on 04/05/2024: lines 'DESCON', '0', empty and null (never listed)
+//   order 84 on 05/05/2024: cheque 870003, 75,00
+class Queue : public PrintFixture {
+protected:
+    Queue()
+    {
+        execute(QStringLiteral("INSERT INTO DESCON (CONTA, BANCO, AGENCIA, NOME_COMPLETO, CONTAC, RECUR, BALCO, TIPO, "
+                               "EMPRESA) VALUES ('4444-4', '001', '0123-4', 'FOLHA', '0004444-4', 'FOPAG', '111111', "
+                               "'CM', 1)"));
+        const struct {
+            int order;
+            const char *date;
+            int creditor;
+            QList<QPair<QVariant, double>> lines;
+        } orders[] = {
+            {801, "2024-05-02", 100, {{"870001", 100.00}, {"870001", 50.00}}},
+            {802, "2024-05-03", 101, {{"870002", 100.00}, {"870002", -100.00}}},
+            {803, "2024-05-04", 100, {{"DESCON", 10.00}, {"0", 10.00}, {"", 10.00}, {QVariant(), 10.00}}},
+            {804, "2024-05-05", 101, {{"870003", 75.00}}},
+        };
+        for (const auto &o : orders) {
+            execute(QStringLiteral("INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, DTPAG, CODIF, VALOR, DESCO, ANULA, PRODU) "
+                                   "VALUES (?, ?, ?, ?, 0, 0, 0, 'Folha')"),
+                    {o.order, o.order - 720, QDate::fromString(QLatin1String(o.date), Qt::ISODate), o.creditor});
+            int number = 1;
+            for (const auto &[cheque, value] : o.lines)
+                execute(QStringLiteral("INSERT INTO CHEQORD (ORDPG, CHEQORD, CONTA, CHEQN, DTLAN, VALOR, COMP) "
+                                       "VALUES (?, ?, '4444-4', ?, ?, ?, 'N')"),
+                        {o.order, number++, cheque, QDateTime(QDate::fromString(QLatin1String(o.date), Qt::ISODate), {}),
+                         value});
+        }
+    }
+
+    // Opens the queue from the payment-order group with the matrix report chosen.
+    TImpCheque &openQueue()
+    {
+        TImpCheque &s = openWithCommands();
+        loadOrder52(s);
+        choosePrinter("ckMatricial");
+        click(s.cheqLayout);
+        click(s.ordemcheck);
+        EXPECT_TRUE(s.btnOrdemMais->isVisible());
+        QTest::mouseClick(s.btnOrdemMais, Qt::LeftButton);
+        settle();
+        EXPECT_TRUE(s.grupoListaOrdem->isVisible());
+        EXPECT_EQ(focusName(), "edContaFilter");
+        return s;
+    }
+
+    void search(const QString &account, const QString &dates = {}, const QString &orders = {})
+    {
+        queue->edContaFilter->setText(account);
+        queue->dtPagINI->setText(dates.section(u'-', 0, 0));
+        queue->dtPagFIM->setText(dates.section(u'-', 1, 1));
+        queue->edOrdemINI->setText(orders.section(u'-', 0, 0));
+        queue->edOrdemFIM->setText(orders.section(u'-', 1, 1));
+        QTest::mouseClick(queue->btnPesqOrdem, Qt::LeftButton);
+        settle();
+    }
+
+    // CHEQN, value as the grid shows it and mark of every queue row.
+    QStringList rows() const
+    {
+        QStringList out;
+        const QAbstractItemModel *model = queue->wwDBGrid1->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            out << model->index(row, 1).data().toString() + u' ' + model->index(row, 4).data().toString() + u' '
+                    + (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked ? u'S' : u'N');
+        return out;
+    }
+
+    void unmark(int row)
+    {
+        QAbstractItemModel *model = queue->wwDBGrid1->model();
+        model->setData(model->index(row, 0), Qt::Unchecked, Qt::CheckStateRole);
+    }
+};
+
+TEST_F(Queue, ListsOneRowPerChequeWithPositiveSumsAndRealNumbers)
+{
+    openQueue();
+    search(QStringLiteral("4444-4"));
+    EXPECT_EQ(rows(), (QStringList{"870001 150,00 S", "870003 75,00 S"}));
+    EXPECT_EQ(queue->statusOP->text(), " Registos 2");
+    EXPECT_EQ(queue->lblConta->text(), "FOPAG");
+
+    const struct {
+        const char *dates;
+        const char *orders;
+        QStringList expected;
+    } filters[] = {
+        {"02/05/2024-04/05/2024", "", {"870001 150,00 S"}},
+        {"", "84-84", {"870003 75,00 S"}},
+        {"01/05/2024-31/05/2024", "81-84", {"870001 150,00 S", "870003 75,00 S"}},
+        {"01/01/2025-31/01/2025", "", {}},
+    };
+    for (const auto &f : filters) {
+        search(QStringLiteral("4444-4"), QLatin1String(f.dates), QLatin1String(f.orders));
+        EXPECT_EQ(rows(), f.expected) << f.dates << " " << f.orders;
+    }
+    EXPECT_EQ(queue->statusOP->text(), " Registos 0");
+}
+
+TEST_F(Queue, SearchChecksStopWithTheirMessageAndKeepTheRows)
+{
+    openQueue();
+    search(QStringLiteral("4444-4"));
+    const struct {
+        const char *account;
+        const char *dates;
+        const char *orders;
+        const char *message;
+        const char *focus;
+    } cases[] = {
+        {"  ", "", "", "Selecionar uma Conta antes de Pesquisar as Ordens de Pagamento!", "edContaFilter"},
+        {"4444-4", "-31/05/2024", "", "Data Inicial Incorreta, Corrija antes de Pesquisar as Ordens de Pagamento!",
+         "dtPagINI"},
+        {"4444-4", "01/05/2024-", "", "Data Final Incorreta, Corrija antes de Pesquisar as Ordens de Pagamento!",
+         "dtPagFIM"},
+        {"4444-4", "", "-84", "OP Inicial não pode ser vázio, Corrija antes de Pesquisar as Ordens de Pagamento!",
+         "edOrdemINI"},
+        {"4444-4", "", "81-", "OP Final não pode ser vázio, Corrija antes de Pesquisar as Ordens de Pagamento!",
+         "edOrdemFIM"},
+    };
+    for (const auto &c : cases) {
+        prompt.clear();
+        search(QLatin1String(c.account), QLatin1String(c.dates), QLatin1String(c.orders));
+        EXPECT_EQ(prompt.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(focusName(), c.focus);
+        EXPECT_EQ(rows().size(), 2);
+    }
+}
+
+TEST_F(Queue, MarkingAllOrNoneAndTheEmptyQueue)
+{
+    openQueue();
+    queue->MarcarTodos1->trigger();
+    EXPECT_EQ(prompt.texts(), QStringList{"Nenhum Registro Encontrado!"});
+    search(QStringLiteral("4444-4"));
+    queue->DesmarcarTodos1->trigger();
+    EXPECT_EQ(rows(), (QStringList{"870001 150,00 N", "870003 75,00 N"}));
+    queue->MarcarTodos1->trigger();
+    EXPECT_EQ(rows(), (QStringList{"870001 150,00 S", "870003 75,00 S"}));
+}
+
+TEST_F(Queue, NothingMarkedPrintsNothing)
+{
+    openQueue();
+    search(QStringLiteral("4444-4"));
+    queue->DesmarcarTodos1->trigger();
+    prompt.clear();
+    QTest::mouseClick(queue->btnLista, Qt::LeftButton);
+    EXPECT_EQ(prompt.texts(), QStringList{"Selecione ao menos um Item na lista de OP."});
+    EXPECT_TRUE(pdfs.files().isEmpty());
+    EXPECT_TRUE(recorded().empty());
+}
+
+TEST_F(Queue, GroupedRunPrintsEveryMarkedRowInQueueOrderAndRecordsTheNewOnes)
+{
+    // A third cheque already in the register is printed again but not recorded twice.
+    execute(QStringLiteral("INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, DTPAG, CODIF, VALOR, DESCO, ANULA, PRODU) "
+                           "VALUES (805, 85, DATE '2024-05-06', 100, 0, 0, 0, 'Folha')"));
+    execute(QStringLiteral("INSERT INTO CHEQORD (ORDPG, CHEQORD, CONTA, CHEQN, VALOR) "
+                           "VALUES (805, 1, '4444-4', '870004', 20.00)"));
+    TImpCheque &s = openQueue();
+    search(QStringLiteral("4444-4"));
+    unmark(1);
+    execute(QStringLiteral("INSERT INTO CHEQUE_CONTROLE (NUMERO, BANCO, AGENCIA, CONTA, CHEQUE, VALOR, EMPRESA) "
+                           "VALUES (900, '001', '0123-4', '4444-4', '870004', 20.00, 1)"));
+    prompt.clear();
+    QTest::mouseClick(queue->btnLista, Qt::LeftButton);
+    settle();
+
+    ASSERT_EQ(pdfs.files().size(), 1);
+    EXPECT_TRUE(pdfs.files().first().endsWith(QStringLiteral("rel_print.pdf")));
+    EXPECT_EQ(readPdfInfo(pdfs.files().first()).pages, 2);
+    const QList<PdfWord> words = pdfWords();
+    EXPECT_NE(findWord(words, QStringLiteral("(150,00)"), 0), nullptr);
+    EXPECT_NE(findWord(words, QStringLiteral("(20,00)"), 1), nullptr);
+
+    const QList<QVariantMap> file = ChequeDataFiles::readChequeFile(installation.programFolder()).rows;
+    ASSERT_EQ(file.size(), 2);
+    const QStringList expected[] = {
+        {"870001", "(150,00)", "PECAS AGUIA LTDA", "REF. CHEQUE: 870001", "02"},
+        {"870004", "(20,00)", "PECAS AGUIA LTDA", "REF. CHEQUE: 870004", "06"},
+    };
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ((QStringList{file[i]["pCHEQUE"].toString(), file[i]["pVALOR"].toString(),
+                               file[i]["pFAVORECIDO"].toString(), file[i]["pREFERENCIA"].toString(),
+                               file[i]["pDIA"].toString()}),
+                  expected[i]);
+        EXPECT_EQ(file[i]["pHISTORICO"].toString(), "REFERENTE A PAGAMENTO AGRUPADO DE ORDENS DE PAGAMENTO");
+        EXPECT_EQ(file[i]["pCONTA_COMPLETA"].toString(), "0004444-4");
+    }
+    const auto registered = recorded();
+    ASSERT_EQ(registered.size(), 2u); // the new one and the one already there (900)
+    EXPECT_EQ(registered[0][0].toString(), "870001");
+    EXPECT_EQ(registered[0][1].toString(), "MATRICIAL");
+    EXPECT_EQ(registered[0][2].toDouble(), 150.0);
+    EXPECT_EQ(registered[1][0].toString(), "870004");
+    EXPECT_TRUE(prompt.texts().contains(QStringLiteral("Cheques salvos na lista com sucesso!")));
+    EXPECT_EQ(s.edBanco->text(), "001");
+    // Printing leaves the marks as they were.
+    EXPECT_EQ(rows(), (QStringList{"870001 150,00 S", "870003 75,00 N", "870004 20,00 S"}));
+}
+
+TEST_F(Queue, ACancelledRunRecordsWhatWasPrintedAndLeavesTheRestMarked)
+{
+    openQueue();
+    search(QStringLiteral("4444-4"));
+    print->queueProgress = [](int done, int) { return done < 1; };
+    prompt.clear();
+    QTest::mouseClick(queue->btnLista, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(readPdfInfo(pdfs.files().value(0)).pages, 1);
+    const auto registered = recorded();
+    ASSERT_EQ(registered.size(), 1u);
+    EXPECT_EQ(registered[0][0].toString(), "870001");
+    EXPECT_TRUE(prompt.texts().contains(QStringLiteral(
+        "Impressão interrompida: 1 de 2 cheques foram impressos. Os demais continuam marcados na lista.")));
+    EXPECT_EQ(rows(), (QStringList{"870001 150,00 N", "870003 75,00 S"}));
+
+    print->queueProgress = {};
+    QTest::mouseClick(queue->btnLista, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(recorded().size(), 2u);
+    EXPECT_EQ(recorded()[1][0].toString(), "870003");
+}
+
+TEST_F(Queue, GroupedRunOnThePagePrinterPrintsTheScreensChequeOnly)
+{
+    TImpCheque &s = openQueue();
+    search(QStringLiteral("4444-4"));
+    choosePrinter("ckLaser");
+    ASSERT_TRUE(s.grupoListaOrdem->isVisible());
+    QTest::mouseClick(queue->btnLista, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(pdfs.files().size(), 1);
+    EXPECT_TRUE(pdfs.files().first().endsWith(QStringLiteral("RelatorioAvulso.pdf")));
+    EXPECT_EQ(readPdfInfo(pdfs.files().first()).pages, 1);
+    EXPECT_TRUE(recorded().empty());
+}
+
+TEST_F(Queue, VoltarHidesTheQueueAndTheCommandIsBackToOneCheque)
+{
+    TImpCheque &s = openQueue();
+    search(QStringLiteral("4444-4"));
+    QTest::mouseClick(queue->RzBitBtn1, Qt::LeftButton);
+    EXPECT_FALSE(s.grupoListaOrdem->isVisible());
+    pressPrint(s);
+    ASSERT_EQ(recorded().size(), 1u);
+    EXPECT_EQ(recorded()[0][0].toString(), "850002");
+}
+
+} // namespace
+} // namespace kivo::test
