@@ -1,6 +1,7 @@
 #include "CopyCommands.h"
 
 #include "Error.h"
+#include "PrintCommand.h"
 #include "TEvExtenso.h"
 #include "TImpCheque.h"
 #include "TdmRelatorios.h"
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QDir>
+#include <algorithm>
 #include <QRadioButton>
 
 namespace kivo {
@@ -148,9 +150,10 @@ void CopyCommands::ImprimirnaImpressoraSelecionada1Click()
     case PrinterKind::Menno: copies.mennoCopy(cheque, options); return;
     case PrinterKind::PertoChek:
         if (m_screen.optPertoCOM->isChecked())
-            PertoChekPrinter(m_context).COPIACHEQUE_PERTO(cheque, options);
+            PrintCommand::finish(m_screen, PertoChekPrinter(m_context).COPIACHEQUE_PERTO(cheque, options));
         else if (m_screen.optPertoLPT->isChecked())
-            PertoChekPrinter(m_context).COPIACHEQUE_PERTO_LPT(cheque, m_screen.cboLPT->currentIndex());
+            PrintCommand::finish(m_screen, PertoChekPrinter(m_context).COPIACHEQUE_PERTO_LPT(
+                                               cheque, m_screen.cboLPT->currentIndex()));
         return;
     case PrinterKind::Laser:
         if (matrixCopyChecksPass())
@@ -170,6 +173,8 @@ void CopyCommands::ImprimirnaImpressoraSelecionada1Click()
 bool CopyCommands::matrixCopyChecksPass()
 {
     const QString bank = m_screen.edBanco->text().trimmed();
+    // The date field's empty mask, whichever way its blanks read.
+    const QString date = m_screen.EdtData->text();
     const struct {
         bool failed;
         const char *message;
@@ -184,7 +189,8 @@ bool CopyCommands::matrixCopyChecksPass()
         {m_screen.edValorCH->text().trimmed() == QLatin1String("0,00"), "Valor do Cheque Inválido!",
          m_screen.edValorCH},
         {m_screen.edCidade->text().trimmed().isEmpty(), "Campo Cidade Obrigatório!", m_screen.edCidade},
-        {m_screen.EdtData->text() == QLatin1String("  /  /    "), "Campo Data Obrigatório!", m_screen.EdtData},
+        {!std::any_of(date.begin(), date.end(), [](QChar c) { return c.isDigit(); }), "Campo Data Obrigatório!",
+         m_screen.EdtData},
     };
     for (const auto &check : checks) {
         if (check.failed) {
@@ -217,9 +223,10 @@ void CopyCommands::MenuItem1Click()
     case PrinterKind::Elgin: copies.HISTORICO_ELGIN(cheque); return;
     case PrinterKind::PertoChek:
         if (m_screen.optPertoCOM->isChecked())
-            PertoChekPrinter(m_context).HISTORICO_PERTO(cheque, options);
+            PrintCommand::finish(m_screen, PertoChekPrinter(m_context).HISTORICO_PERTO(cheque, options));
         else if (m_screen.optPertoLPT->isChecked())
-            PertoChekPrinter(m_context).HISTORICO_PERTO_LPT(cheque, m_screen.cboLPT->currentIndex());
+            PrintCommand::finish(m_screen, PertoChekPrinter(m_context).HISTORICO_PERTO_LPT(
+                                               cheque, m_screen.cboLPT->currentIndex()));
         return;
     case PrinterKind::Laser:
         if (bankGiven())
@@ -279,7 +286,7 @@ void CopyCommands::BitTesteClick()
         notAvailable(QStringLiteral("Teste Não Disponivel para Impressora Selecionada.!"));
         return;
     }
-    PertoChekPrinter(m_context).testPrinter(m_screen.printerOptions());
+    PrintCommand::finish(m_screen, PertoChekPrinter(m_context).testPrinter(m_screen.printerOptions()));
 }
 
 QString CopyCommands::dataFolder() const

@@ -116,7 +116,7 @@ void PrintCommand::run()
     record(run);
     if (failure)
         std::rethrow_exception(failure);
-    afterOutcome(run.outcome);
+    finish(m_screen, run.outcome);
 }
 
 bool PrintCommand::mandatoryFieldsFilled()
@@ -338,10 +338,10 @@ void PrintCommand::record(const Run &run)
         chequeRegister.RecordPrintedCheque(entries);
 }
 
-void PrintCommand::afterOutcome(PrintOutcome outcome)
+void PrintCommand::finish(TImpCheque &screen, PrintOutcome outcome)
 {
     if (outcome == PrintOutcome::CloseScreen)
-        m_screen.close();
+        screen.close();
     else if (outcome == PrintOutcome::EndProgram)
         throw ProgramTermination(1);
 }

@@ -25,6 +25,10 @@ public:
 
     void run();
 
+    // What a routine's outcome asks of the screen once the command is done: close it, or end
+    // the program when a port could not be opened.
+    static void finish(TImpCheque &screen, PrintOutcome outcome);
+
     // Told after each queue row is composed for a grouped run; false cancels the run, which
     // then prints and records only the rows composed so far. The default shows a progress
     // window with a cancel button.
@@ -52,7 +56,6 @@ private:
     void UpdateOrderCheque(const Run &run);
     void focusNextCheque();
     void record(const Run &run);
-    void afterOutcome(PrintOutcome outcome);
 
     QList<int> markedQueueRows() const;
     QueueCheque queueCheque(int position);
