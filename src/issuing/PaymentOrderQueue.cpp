@@ -124,7 +124,8 @@ void PaymentOrderQueue::buildControls()
     const int charWidth = wwDBGrid1->fontMetrics().averageCharWidth();
     for (int column = 0; column < widths.size(); ++column)
         wwDBGrid1->setColumnWidth(column, std::max(widths[column] * charWidth + 12, 40));
-    wwDBGrid1->horizontalHeader()->setStretchLastSection(true);
+    // The name takes the free width; the value keeps its own, next to it.
+    wwDBGrid1->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     grid->addWidget(wwDBGrid1, 4, 0, 1, 6);
     grid->setRowStretch(4, 1);
     statusOP = named(new QLabel(panel), "statusOP");

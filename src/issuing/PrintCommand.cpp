@@ -246,8 +246,13 @@ void PrintCommand::printRelPrint(Run &run)
     }
     const QList<int> marked = markedQueueRows();
     QList<QVariantMap> rows;
+    QHash<QString, QString> fullAccounts; // the queue's rows share one account
     for (int position : marked) {
-        const QueueCheque row = queueCheque(position);
+        QueueCheque row = queueCheque(position);
+        const auto known = fullAccounts.constFind(row.account);
+        row.fullAccount = known != fullAccounts.constEnd()
+            ? *known
+            : *fullAccounts.insert(row.account, ChequeRegister::fullAccountOf(m_dm.Conexao(), row.account));
         rows.append(ChequeReportPrints::chequeRow(chequeOfQueueRow(run.cheque, row),
                                                   composeQueueCheque(run.cheque, row)));
         run.printedRows.append(row);
@@ -367,7 +372,6 @@ QueueCheque PrintCommand::queueCheque(int position)
     row.bankCode = queue.value(QStringLiteral("BANCO")).toString();
     row.agency = queue.value(QStringLiteral("AGENCIA")).toString();
     row.account = queue.value(QStringLiteral("CONTA")).toString();
-    row.fullAccount = ChequeRegister::fullAccountOf(m_dm.Conexao(), row.account);
     return row;
 }
 

@@ -58,6 +58,7 @@ private:
     void record(const Run &run);
 
     QList<int> markedQueueRows() const;
+    // The row at that position, without its full account.
     QueueCheque queueCheque(int position);
     bool designMode() const;
 
