@@ -58,8 +58,10 @@ void FieldBinding::bind(QLineEdit *edit, const QString &column)
 void FieldBinding::bind(QComboBox *combo, const QString &column)
 {
     m_fields.append({combo, column});
-    connect(combo, &QComboBox::activated, this,
-            [this, combo, column](int) { store(column, combo->currentText()); });
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, column](int) {
+        if (!m_showing)
+            store(column, combo->currentText());
+    });
 }
 
 void FieldBinding::store(const QString &column, const QString &text)
@@ -77,6 +79,7 @@ void FieldBinding::store(const QString &column, const QString &text)
 
 void FieldBinding::refresh()
 {
+    const QScopedValueRollback showing(m_showing, true);
     for (const Field &field : std::as_const(m_fields))
         show(field);
 }

@@ -43,6 +43,7 @@ private:
     CachedTable &m_table;
     QList<Field> m_fields;
     bool m_storing = false;
+    bool m_showing = false; // a value shown is not a value chosen
 };
 
 } // namespace kivo

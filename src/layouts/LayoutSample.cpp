@@ -27,20 +27,31 @@ QString filledTo(QString text, double width)
     return text;
 }
 
-ReportElement label(const QString &name, const QString &text, double top, double left,
-                    double fixedWidth = 0)
+// A label as wide as its text.
+ReportElement textAt(const QString &text, double top, double left, const ReportFont &font, double height)
 {
     ReportElement e;
     e.type = ElementType::Label;
-    e.name = name;
     e.text = text;
     e.top = top;
     e.left = left;
-    e.height = LabelHeight;
-    e.font = sampleFont();
+    e.height = height;
+    e.font = font;
     e.transparent = true;
-    e.autoSize = fixedWidth <= 0;
-    e.width = fixedWidth > 0 ? fixedWidth : ReportFonts::textWidth(e.font, text);
+    e.autoSize = true;
+    e.width = ReportFonts::textWidth(font, text);
+    return e;
+}
+
+ReportElement label(const QString &name, const QString &text, double top, double left,
+                    double fixedWidth = 0)
+{
+    ReportElement e = textAt(text, top, left, sampleFont(), LabelHeight);
+    e.name = name;
+    if (fixedWidth > 0) {
+        e.autoSize = false;
+        e.width = fixedWidth;
+    }
     return e;
 }
 
@@ -59,17 +70,10 @@ ReportElement line(double left, double top, double width, double height, LinePos
 
 ReportElement rulerNumber(int millimetres, double top, double left)
 {
-    ReportElement e;
-    e.type = ElementType::Label;
-    e.text = QString::number(millimetres);
-    e.top = top;
-    e.left = left;
-    e.height = 3;
-    e.font.family = QStringLiteral("Arial");
-    e.font.pointSize = 6;
-    e.autoSize = true;
-    e.width = ReportFonts::textWidth(e.font, e.text);
-    return e;
+    ReportFont font;
+    font.family = QStringLiteral("Arial");
+    font.pointSize = 6;
+    return textAt(QString::number(millimetres), top, left, font, 3);
 }
 
 std::vector<ReportElement> sampleLabels(const ChequeLayout &layout, double offset)

@@ -1,5 +1,6 @@
 #include "TFListBancos.h"
 
+#include "BankPickerParts.h"
 #include "TFRMBancos.h"
 #include "TableGrid.h"
 #include "module/TDM.h"
@@ -32,12 +33,7 @@ TFListBancos::~TFListBancos()
 void TFListBancos::buildControls()
 {
     auto *main = new QVBoxLayout(this);
-    auto *title = new QLabel(QStringLiteral("  Listagem dos Bancos Configurados"), this);
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
-    title->setFont(titleFont);
-    main->addWidget(title);
+    main->addWidget(configuredBanksTitle(this));
 
     grdLayouts = new TableGrid(cdsLista, {QStringLiteral("BANCO"), QStringLiteral("NOME")},
                                {QStringLiteral("Banco"), QStringLiteral("Descrição")}, this);
@@ -66,14 +62,7 @@ void TFListBancos::buildControls()
     btnBancos->setToolTip(QStringLiteral("Cadastro de Bancos"));
     bar->addWidget(btnBancos);
     bar->addStretch();
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    btnCancelar->setAutoDefault(false);
-    bar->addWidget(btnOK);
-    bar->addWidget(btnCancelar);
+    addOkCancel(this, bar, btnOK, btnCancelar);
     main->addLayout(bar);
     main->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -82,8 +71,6 @@ void TFListBancos::buildControls()
     connect(btnProximo, &QToolButton::clicked, this, [this] { moveTo(cdsLista.currentRow() + 1); });
     connect(btnUltimo, &QToolButton::clicked, this, [this] { moveTo(cdsLista.rowCount() - 1); });
     connect(btnBancos, &QToolButton::clicked, this, &TFListBancos::btnBancosClick);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TFListBancos::moveTo(int row)

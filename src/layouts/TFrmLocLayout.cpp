@@ -1,12 +1,12 @@
 #include "TFrmLocLayout.h"
 
+#include "BankPickerParts.h"
 #include "TableGrid.h"
 #include "module/TDM.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kivo {
@@ -19,12 +19,7 @@ TFrmLocLayout::TFrmLocLayout(TDM &dm, QWidget *parent) : QDialog(parent)
                                       "LEFT JOIN BANCOS B ON B.BANCO = P.BANCO ORDER BY P.BANCO"));
 
     auto *main = new QVBoxLayout(this);
-    auto *title = new QLabel(QStringLiteral("  Listagem dos Bancos Configurados"), this);
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
-    title->setFont(titleFont);
-    main->addWidget(title);
+    main->addWidget(configuredBanksTitle(this));
     grdLayouts = new TableGrid(cdsLocaliza,
                                {QStringLiteral("BANCO"), QStringLiteral("NOME"), QStringLiteral("QTDL"),
                                 QStringLiteral("QTDC")},
@@ -41,18 +36,9 @@ TFrmLocLayout::TFrmLocLayout(TDM &dm, QWidget *parent) : QDialog(parent)
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    btnCancelar->setAutoDefault(false);
-    bottom->addWidget(btnOK);
-    bottom->addWidget(btnCancelar);
+    addOkCancel(this, bottom, btnOK, btnCancelar);
     main->addLayout(bottom);
     main->setSizeConstraint(QLayout::SetFixedSize);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     dm.open(cdsLocaliza);
 }

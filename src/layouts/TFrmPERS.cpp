@@ -225,7 +225,9 @@ bool TFrmPERS::chooseBank()
     }
     const bool exists = m_dm.queryValue(QStringLiteral("SELECT COUNT(*) FROM CHEQUE_PERSONALIZADO WHERE BANCO = ?"),
                                         {bank}).toInt() > 0;
-    openFor(exists ? bank : QString());
+    // Restricted to the chosen bank even when it has no layout yet (no rows), so that the
+    // reading after a save finds the new row.
+    openFor(bank);
     CachedTable &pers = m_dm.cdsPERS;
     if (exists)
         pers.edit();

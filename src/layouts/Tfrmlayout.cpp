@@ -209,7 +209,7 @@ void Tfrmlayout::btnLayoutClick()
 
 bool Tfrmlayout::saveLayout()
 {
-    if (!isEditing())
+    if (!isEditing() && !m_dm.cdsLayoutChq.hasPendingChanges())
         return true;
     if (!m_dm.save(m_dm.cdsLayoutChq))
         return false;
@@ -230,7 +230,8 @@ void Tfrmlayout::reject()
     const CachedTable &layout = m_dm.cdsLayoutChq;
     if (layout.isOpen() && (isEditing() || layout.hasPendingChanges())) {
         const bool save = m_context.prompt->confirm(Attention, QStringLiteral("Deseja Salvar as alterações efetuadas ?"));
-        if (save && !m_dm.save(m_dm.cdsLayoutChq))
+        // A failed save keeps the dialog open, so what was typed is not lost.
+        if (save && !saveLayout())
             return;
     }
     QDialog::reject();
