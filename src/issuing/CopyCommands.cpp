@@ -1,6 +1,7 @@
 #include "CopyCommands.h"
 
 #include "Error.h"
+#include "Named.h"
 #include "PrintCommand.h"
 #include "TEvExtenso.h"
 #include "TImpCheque.h"
@@ -37,12 +38,6 @@ namespace kivo {
 namespace {
 
 const QString attention = QStringLiteral("Atenção");
-
-template <typename Object> Object *named(Object *object, const char *name)
-{
-    object->setObjectName(QLatin1String(name));
-    return object;
-}
 
 Report *screenReport(QObject *screen, const QString &name)
 {

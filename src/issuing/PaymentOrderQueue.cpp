@@ -2,6 +2,7 @@
 
 #include "DateText.h"
 #include "Error.h"
+#include "Named.h"
 #include "QueueModel.h"
 #include "RowColourDelegate.h"
 #include "TFListConta.h"
@@ -26,12 +27,6 @@
 namespace kivo {
 
 namespace {
-
-template <typename Widget> Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // The line conditions shared by the rows and the orders they are restricted to.
 QString lineConditions(const QString &line)
