@@ -15,7 +15,8 @@ protected:
     void SetUp() override
     {
         DatabaseFixture::SetUp();
-        banks.setSql(QStringLiteral("SELECT * FROM BANCOS ORDER BY BANCO"));
+        // The shared fixture's two banks; other screens' fixture rows stay out of the counts.
+        banks.setSql(QStringLiteral("SELECT * FROM BANCOS WHERE BANCO IN ('001', '237', '341') ORDER BY BANCO"));
         banks.setUpdateTable(QStringLiteral("BANCOS"));
         banks.setKeyColumns({QStringLiteral("BANCO")});
     }
@@ -92,7 +93,7 @@ TEST_F(CachedTableTest, FailedChangesAreCountedAndTheWholeSaveRollsBack)
     EXPECT_TRUE(banks.applyFailures().front().codes.contains(335544665));
     EXPECT_EQ(banks.applyFailures().front().keyValues, QVariantList{QStringLiteral("001")});
     EXPECT_FALSE(transaction.has_value());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM BANCOS")).toLongLong(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM BANCOS WHERE BANCO IN ('001', '237', '341')")).toLongLong(), 2);
     // The changes stay cached, so the user can correct them and save again.
     EXPECT_EQ(banks.pendingChangeCount(), 2);
 }
