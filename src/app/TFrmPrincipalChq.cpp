@@ -125,7 +125,7 @@ void TFrmPrincipalChq::buildShortcuts()
         "#pnlAtalhos { background: #336273; }"
         "#lblGrupoMenu { background: #1E3A40; color: white; font-weight: bold; padding: 4px; }"
         "#pnlAtalhos QToolButton { color: white; background: transparent; border: none; padding: 6px; }"
-        "#pnlAtalhos QToolButton:hover { background: #008080; }"
+        "#pnlAtalhos QToolButton:hover { background: #4A7F8C; }"
         "#pnlAtalhos QToolButton:disabled { color: #8FA8B0; }"));
     auto *group = new QLabel(QStringLiteral("Menu"), pnlAtalhos);
     group->setObjectName(QStringLiteral("lblGrupoMenu"));

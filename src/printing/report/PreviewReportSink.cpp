@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QPrintPreviewDialog>
+#include <QScreen>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
@@ -38,6 +39,9 @@ void PreviewReportSink::present(const ReportDocument &document)
             view->setZoomMode(QPrintPreviewWidget::FitToWidth);
         }
     }
+    // Maximised; without a window manager the state alone would keep the dialog's small size.
+    if (const QScreen *screen = dialog.screen())
+        dialog.setGeometry(screen->availableGeometry());
     dialog.setWindowState(Qt::WindowMaximized);
     dialog.exec();
 }
