@@ -45,8 +45,6 @@ TfrmParam::TfrmParam(TDM &dm, QWidget *parent) : QDialog(parent), m_dm(dm)
     layout->addLayout(buttons.row);
     connect(btnOK, &QPushButton::clicked, this, &TfrmParam::btnOKClick);
     connect(btnCancelar, &QPushButton::clicked, this, &TfrmParam::btnCancelarClick);
-    if (parent)
-        move(parent->geometry().center() - rect().center());
 }
 
 QGroupBox *TfrmParam::radioGroup(const QString &name, const QString &title, const QString &column,
