@@ -71,9 +71,9 @@ struct Station {
         screen = std::make_unique<TImpCheque>(context, dm, installation.paramChequeIni());
         screen->resize(1200, 760);
         screen->show();
-        command = std::make_unique<PrintCommand>(*screen, context, dm, nullptr);
+        command = screen->printCommand.get();
         command->queueProgress = {};
-        queue = new PaymentOrderQueue(*screen, context, dm, [this] { command->run(); });
+        queue = screen->orderQueue;
     }
 
     void clearRegister() { dm.execute(QStringLiteral("DELETE FROM CHEQUE_CONTROLE WHERE NUMERO > 3")); }
@@ -88,7 +88,7 @@ struct Station {
     TDM dm{prompt, installation.environment()};
     AppContext context;
     std::unique_ptr<TImpCheque> screen;
-    std::unique_ptr<PrintCommand> command;
+    PrintCommand *command = nullptr;
     PaymentOrderQueue *queue = nullptr;
 };
 
@@ -127,6 +127,7 @@ BENCHMARK(BM_GroupedRunToPdf)->ArgName("register")->Arg(0)->Arg(1)->Arg(2)->Iter
 void BM_OneChequeFromTheButtonToTheRegister(benchmark::State &state)
 {
     Station &s = station();
+    s.dm.execute(QStringLiteral("UPDATE CADCLI SET CHEQUE_SALVA = 'S'"));
     s.screen->ckMenno->setChecked(true);
     s.screen->ordemcheck->setChecked(true);
     s.screen->ordemcheckClick();
@@ -140,6 +141,7 @@ void BM_OneChequeFromTheButtonToTheRegister(benchmark::State &state)
         state.ResumeTiming();
         s.command->run();
     }
+    state.counters["recorded"] = s.dm.queryValue(QStringLiteral("SELECT COUNT(*) FROM CHEQUE_CONTROLE WHERE NUMERO > 3")).toInt();
 }
 BENCHMARK(BM_OneChequeFromTheButtonToTheRegister)->Unit(benchmark::kMillisecond);
 

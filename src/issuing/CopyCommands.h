@@ -24,6 +24,7 @@ public:
     // Without a template module the page reports print their built-in designs and the
     // layout items do nothing.
     CopyCommands(TImpCheque &screen, AppContext &context, TDM &dm, TdmRelatorios *reports);
+    void setReportModule(TdmRelatorios *reports) { m_reports = reports; }
 
     QMenu *popImprimir;
     QAction *ImprimirnaImpressoraSelecionada1;

@@ -80,7 +80,6 @@ void PrintCommand::run()
     run.grouped = !m_screen.grupoListaOrdem->isHidden() && m_screen.cdsOrdPag.isOpen() && !m_screen.cdsOrdPag.isEmpty();
     ChequeRegister chequeRegister(m_dm.Conexao(), *m_context.prompt, *m_context.clock, m_dm.EntityCode.toInt(), m_dm.TD);
     if (!run.grouped) {
-        run.newCheque = true;
         const ChequeRegister::DuplicateCheck check = chequeRegister.checkDuplicate(m_screen.chequeData());
         if (check == ChequeRegister::DuplicateCheck::Stop)
             return;

@@ -24,6 +24,8 @@ public:
     PrintCommand(TImpCheque &screen, AppContext &context, TDM &dm, TdmRelatorios *reports);
 
     void run();
+    // The template module of the page reports; without one they print their built-in designs.
+    void setReportModule(TdmRelatorios *reports) { m_reports = reports; }
 
     // What a routine's outcome asks of the screen once the command is done: close it, or end
     // the program when a port could not be opened.

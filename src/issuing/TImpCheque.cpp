@@ -4,11 +4,14 @@
 #include "ChequePreviewModel.h"
 #include "ChequePreviewView.h"
 #include "ControlStates.h"
+#include "CopyCommands.h"
 #include "DateText.h"
 #include "DatabaseError.h"
 #include "DocumentFills.h"
 #include "Error.h"
 #include "Money.h"
+#include "PaymentOrderQueue.h"
+#include "PrintCommand.h"
 #include "PrinterChoiceRules.h"
 #include "RadioGroup.h"
 #include "RowColourDelegate.h"
@@ -122,8 +125,22 @@ TImpCheque::TImpCheque(AppContext &context, TDM &dm, QString chequeSettingsFile,
     setObjectName(QStringLiteral("ImpCheque"));
     setWindowTitle(QStringLiteral("Impressão de Cheques"));
     buildControls();
+    printCommand = std::make_unique<PrintCommand>(*this, context, dm, nullptr);
+    orderQueue = new PaymentOrderQueue(*this, context, dm, [this] { BitImpressaoClick(); });
+    copyCommands = new CopyCommands(*this, context, dm, nullptr);
     connectHandlers();
     FormCreate();
+}
+
+void TImpCheque::setReportModule(TdmRelatorios *reports)
+{
+    printCommand->setReportModule(reports);
+    copyCommands->setReportModule(reports);
+}
+
+void TImpCheque::BitImpressaoClick()
+{
+    printCommand->run();
 }
 
 TImpCheque::~TImpCheque()
@@ -598,6 +615,7 @@ QWidget *TImpCheque::buildCommandBar()
 
 void TImpCheque::connectHandlers()
 {
+    connect(BitImpressao, &QPushButton::clicked, this, &TImpCheque::BitImpressaoClick);
     connect(empcheck, &QRadioButton::clicked, this, &TImpCheque::empcheckClick);
     connect(ordemcheck, &QRadioButton::clicked, this, &TImpCheque::ordemcheckClick);
     connect(transCheque, &QRadioButton::clicked, this, &TImpCheque::transChequeClick);

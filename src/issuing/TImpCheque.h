@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -33,8 +34,12 @@ struct AppContext;
 class CachedTableModel;
 class ChequePreviewView;
 class ControlStates;
+class CopyCommands;
+class PaymentOrderQueue;
+class PrintCommand;
 class RadioGroup;
 class TDM;
+class TdmRelatorios;
 
 // "Impressão de Cheques": the screen on which a cheque is composed from a source document
 // (commitment, payment order, bank transfer or revenue refund), corrected, and sent to the
@@ -184,7 +189,15 @@ public:
     std::optional<PrinterKind> printerKind() const;
     PrinterOptions printerOptions() const;
 
+    // The print, queue and copy commands of the screen's buttons.
+    std::unique_ptr<PrintCommand> printCommand;
+    PaymentOrderQueue *orderQueue;
+    CopyCommands *copyCommands;
+    // The template module the page reports load their stored designs from (none: built-in).
+    void setReportModule(TdmRelatorios *reports);
+
     // --- handlers ---------------------------------------------------------------------------
+    void BitImpressaoClick();
     void FormCreate();
     void FormShow();
     void FormClose();

@@ -66,14 +66,14 @@ protected:
         context.devices = devices.get();
     }
 
-    // Opens the screen with its commands connected to its buttons.
+    // Opens the screen with the template module its page reports load from.
     TImpCheque &openWithCommands(const QStringList &arguments = {})
     {
         TImpCheque &s = open(arguments);
-        print = std::make_unique<PrintCommand>(s, context, dm, &*reports);
-        QObject::connect(s.BitImpressao, &QPushButton::clicked, s.BitImpressao, [this] { print->run(); });
-        queue = new PaymentOrderQueue(s, context, dm, [this] { print->run(); });
-        copies = new CopyCommands(s, context, dm, &*reports);
+        s.setReportModule(&*reports);
+        print = s.printCommand.get();
+        queue = s.orderQueue;
+        copies = s.copyCommands;
         return s;
     }
 
@@ -137,7 +137,7 @@ protected:
     IgnoredPrinterErrors printerErrors;
     std::unique_ptr<Devices> devices;
     std::optional<TdmRelatorios> reports;
-    std::unique_ptr<PrintCommand> print;
+    PrintCommand *print = nullptr;
     PaymentOrderQueue *queue = nullptr;
     CopyCommands *copies = nullptr;
 };
