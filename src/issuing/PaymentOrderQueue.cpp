@@ -58,6 +58,7 @@ PaymentOrderQueue::PaymentOrderQueue(TImpCheque &screen, AppContext &context, TD
     : QObject(&screen), m_screen(screen), m_context(context), m_dm(dm), m_print(std::move(print))
 {
     buildControls();
+    screen.installEventFilter(this);
 }
 
 void PaymentOrderQueue::buildControls()
@@ -146,16 +147,23 @@ bool PaymentOrderQueue::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == edContaFilter && event->type() == QEvent::FocusOut)
         edContaFilterExit();
+    if (watched == &m_screen && event->type() == QEvent::Resize)
+        placePanel();
     return QObject::eventFilter(watched, event);
+}
+
+// The queue lies over the screen's top, as a panel of its own, as wide as the screen.
+void PaymentOrderQueue::placePanel()
+{
+    m_screen.grupoListaOrdem->setGeometry(0, 2, m_screen.width(), std::min(578, m_screen.height() - 2));
 }
 
 void PaymentOrderQueue::btnOrdemMaisClick()
 {
     QGroupBox *panel = m_screen.grupoListaOrdem;
-    // The queue lies over the screen's top, as a panel of its own.
     if (QLayout *layout = m_screen.layout())
         layout->removeWidget(panel);
-    panel->setGeometry(0, 2, m_screen.width(), std::min(578, m_screen.height() - 2));
+    placePanel();
     panel->setAutoFillBackground(true);
     panel->show();
     panel->raise();

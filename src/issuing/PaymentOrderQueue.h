@@ -74,6 +74,7 @@ protected:
 
 private:
     void buildControls();
+    void placePanel();
     void markAll(const QString &mark);
     void warn(const QString &text, QLineEdit *field);
     void cdsOrdPagAfterOpen();
