@@ -54,14 +54,8 @@ struct Station {
                        "I = I + 1; END END")
                        .arg(queueRows));
 
-        DeviceSettings settings;
-        for (const auto &info : makerLibraries())
-            settings.libraryFiles.insert(info.library, QString::fromLatin1(DeviceSettings::Simulated));
-        settings.ports = DeviceSettings::defaultPorts();
-        for (auto &device : settings.ports)
-            device = QString::fromLatin1(DeviceSettings::Simulated);
-        settings.spoolFolder = work.filePath(QStringLiteral("spool"));
-        devices = std::make_unique<Devices>(settings, printerErrors);
+        devices = std::make_unique<Devices>(DeviceSettings::simulatedStation(work.filePath(QStringLiteral("spool"))),
+                                            printerErrors);
 
         context.prompt = &prompt;
         context.clock = &clock;

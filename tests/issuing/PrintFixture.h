@@ -52,16 +52,10 @@ protected:
     // are not configured on the station.
     void simulate(const QHash<QString, QList<int>> &results = {}, const QStringList &missingPorts = {})
     {
-        DeviceSettings settings;
-        for (const auto &info : makerLibraries())
-            settings.libraryFiles.insert(info.library, QString::fromLatin1(DeviceSettings::Simulated));
-        settings.ports = DeviceSettings::defaultPorts();
-        for (auto &device : settings.ports)
-            device = QString::fromLatin1(DeviceSettings::Simulated);
+        DeviceSettings settings =
+            DeviceSettings::simulatedStation(QDir(work.path()).filePath(QStringLiteral("spool")), results);
         for (const QString &port : missingPorts)
             settings.ports.remove(port);
-        settings.spoolFolder = QDir(work.path()).filePath(QStringLiteral("spool"));
-        settings.programmedResults = results;
         devices = std::make_unique<Devices>(settings, printerErrors);
         context.devices = devices.get();
     }

@@ -45,6 +45,20 @@ QList<int> resultsIn(const QString &text)
 
 } // namespace
 
+DeviceSettings DeviceSettings::simulatedStation(const QString &spoolFolder,
+                                                const QHash<QString, QList<int>> &programmedResults)
+{
+    DeviceSettings settings;
+    for (const auto &info : makerLibraries())
+        settings.libraryFiles.insert(info.library, QString::fromLatin1(Simulated));
+    settings.ports = defaultPorts();
+    for (auto &device : settings.ports)
+        device = QString::fromLatin1(Simulated);
+    settings.spoolFolder = spoolFolder;
+    settings.programmedResults = programmedResults;
+    return settings;
+}
+
 DeviceSettings DeviceSettings::fromStationFile(const QString &path)
 {
     const IniFile file(path);

@@ -24,6 +24,11 @@ struct DeviceSettings {
     // "COM1".."COM6" and "LPT1".."LPT4" with the platform's device names.
     static QHash<QString, QString> defaultPorts();
 
+    // A training station: every library and every port is the simulated device, writing into
+    // `spoolFolder` and answering the programmed results.
+    static DeviceSettings simulatedStation(const QString &spoolFolder,
+                                           const QHash<QString, QList<int>> &programmedResults = {});
+
     // The defaults, overridden by what the station file says; a missing file gives the defaults.
     static DeviceSettings fromStationFile(const QString &path);
 };
