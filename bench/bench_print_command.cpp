@@ -16,7 +16,6 @@
 #include "module/TDM.h"
 #include "report/FileReportSink.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -140,13 +139,3 @@ void BM_OneChequeFromTheButtonToTheRegister(benchmark::State &state)
 BENCHMARK(BM_OneChequeFromTheButtonToTheRegister)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,9 @@
 #include "report/Report.h"
 #include "report/ReportPainter.h"
 
-#include <QApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -63,14 +65,29 @@ void BM_ChequeRunToPdf(benchmark::State &state)
 }
 BENCHMARK(BM_ChequeRunToPdf)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
-
-int main(int argc, char **argv)
+// The floor: the same texts of the same run drawn straight with QPainter on a QPdfWriter, one
+// page each, at fixed places in Courier. The engine's run is read against it.
+void BM_SameTextsStraightToPdfWriter(benchmark::State &state)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    QTemporaryDir dir;
+    const QList<QVariantMap> rows = chequeRun(int(state.range(0)));
+    for (auto _ : state) {
+        QPdfWriter writer(dir.filePath(QStringLiteral("floor.pdf")));
+        writer.setPageSize(QPageSize(QSizeF(190, 76), QPageSize::Millimeter));
+        writer.setPageMargins(QMarginsF());
+        QPainter painter(&writer);
+        painter.setFont(QFont(QStringLiteral("Courier New"), 10));
+        const double dotsPerMm = writer.resolution() / 25.4;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (i > 0)
+                writer.newPage();
+            int line = 0;
+            for (const QVariant &text : rows[i])
+                painter.drawText(QPointF(10 * dotsPerMm, (8 + 7 * line++) * dotsPerMm), text.toString());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+BENCHMARK(BM_SameTextsStraightToPdfWriter)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

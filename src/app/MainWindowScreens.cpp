@@ -13,7 +13,9 @@ namespace kivo {
 
 void TFrmPrincipalChq::openIssuingScreen()
 {
-    openChild(new TImpCheque(m_context, m_dm, ChequeSettingsFile));
+    auto *screen = new TImpCheque(m_context, m_dm, ChequeSettingsFile);
+    screen->setReportModule(&m_reports);
+    openChild(screen);
 }
 
 void TFrmPrincipalChq::openBankRegister()

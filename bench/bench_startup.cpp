@@ -1,0 +1,104 @@
+// Start-up figures on a station's installation (embedded database): the program from its entry
+// to the main window shown, against the floor of a bare window that only attaches to the same
+// database; and the resident memory once the issuing screen is open.
+#include "ProgramEntry.h"
+#include "ScriptedPrompt.h"
+#include "TFrmPrincipalChq.h"
+#include "TempInstallation.h"
+#include "TestDatabase.h"
+#include "context/AppContext.h"
+#include "firebird/Attachment.h"
+#include "module/UnhandledErrorHandler.h"
+
+#include <QFile>
+#include <QTest>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+#include <optional>
+
+namespace {
+
+using namespace kivo;
+
+// Resident memory of this process in MB (Linux).
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+struct Station {
+    test::TempInstallation installation;
+    test::ScriptedPrompt prompt;
+    AppContext context;
+    std::optional<ProgramEntry> entry;
+
+    Station()
+    {
+        context.prompt = &prompt;
+        context.environment = &installation.environment();
+    }
+    ~Station() { UnhandledErrorHandler::install({}); }
+
+    TFrmPrincipalChq &startAndShow()
+    {
+        entry.emplace(context);
+        entry->start();
+        TFrmPrincipalChq &window = *entry->mainWindow();
+        window.show();
+        (void)QTest::qWaitForWindowExposed(&window);
+        return window;
+    }
+};
+
+void BM_ProgramToMainWindowShown(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto station = std::make_unique<Station>();
+        state.ResumeTiming();
+        station->startAndShow();
+        state.PauseTiming();
+        station.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ProgramToMainWindowShown)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The floor: a bare window and one attachment to the same kind of database.
+void BM_BareWindowThatAttaches(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto installation = std::make_unique<test::TempInstallation>();
+        state.ResumeTiming();
+        QWidget window;
+        fb::Attachment attachment = fb::Attachment::connect(test::TestDatabase::params(installation->databasePath()));
+        window.show();
+        (void)QTest::qWaitForWindowExposed(&window);
+        state.PauseTiming();
+        attachment.close();
+        installation.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BareWindowThatAttaches)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ResidentMemoryWithTheIssuingScreenOpen(benchmark::State &state)
+{
+    Station station;
+    TFrmPrincipalChq &window = station.startAndShow();
+    for (auto _ : state) {
+        window.openIssuingScreen();
+        QCoreApplication::processEvents();
+    }
+    state.counters["rss_MB"] = residentMegabytes();
+}
+BENCHMARK(BM_ResidentMemoryWithTheIssuingScreenOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
