@@ -35,19 +35,11 @@ protected:
         context.matrixSink = &matrix;
     }
 
-    void execute(const QString &sql, const QVariantList &params = {})
-    {
-        fb::Transaction t = dm.Conexao().begin();
-        fb::execute(t, sql, params);
-        t.commit();
-    }
+    void execute(const QString &sql, const QVariantList &params = {}) { dm.execute(sql, params); }
 
     std::vector<QVariantList> rows(const QString &sql, const QVariantList &params = {})
     {
-        fb::Transaction t = dm.Conexao().begin();
-        auto out = fb::queryRows(t, sql, params);
-        t.commit();
-        return out;
+        return dm.queryRows(sql, params);
     }
 
     // The values of one row as text ("" for null), in the order of the select list.

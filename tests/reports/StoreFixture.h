@@ -38,19 +38,11 @@ protected:
     QString folder(const QString &kind) const { return QDir(dir.path()).filePath(kind); }
 
     // Runs a statement in a transaction of its own.
-    void execute(const QString &sql, const QVariantList &params = {})
-    {
-        fb::Transaction t = dm.Conexao().begin();
-        fb::execute(t, sql, params);
-        t.commit();
-    }
+    void execute(const QString &sql, const QVariantList &params = {}) { dm.execute(sql, params); }
 
     std::vector<QVariantList> rows(const QString &sql, const QVariantList &params = {})
     {
-        fb::Transaction t = dm.Conexao().begin();
-        auto out = fb::queryRows(t, sql, params);
-        t.commit();
-        return out;
+        return dm.queryRows(sql, params);
     }
 
     // NOME and PADRAO of the pair's templates, by name.
