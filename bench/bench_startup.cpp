@@ -32,13 +32,14 @@ double residentMegabytes()
     return 0;
 }
 
+// One start of the program on an installation; the installation outlives it, as a station's
+// folders outlive each start.
 struct Station {
-    test::TempInstallation installation;
     test::ScriptedPrompt prompt;
     AppContext context;
     std::optional<ProgramEntry> entry;
 
-    Station()
+    explicit Station(test::TempInstallation &installation)
     {
         context.prompt = &prompt;
         context.environment = &installation.environment();
@@ -56,11 +57,14 @@ struct Station {
     }
 };
 
+// A usual start: the station has started once before, so its files are there already.
 void BM_ProgramToMainWindowShown(benchmark::State &state)
 {
+    test::TempInstallation installation;
+    Station(installation).startAndShow();
     for (auto _ : state) {
         state.PauseTiming();
-        auto station = std::make_unique<Station>();
+        auto station = std::make_unique<Station>(installation);
         state.ResumeTiming();
         station->startAndShow();
         state.PauseTiming();
@@ -73,17 +77,14 @@ BENCHMARK(BM_ProgramToMainWindowShown)->Unit(benchmark::kMillisecond)->Iteration
 // The floor: a bare window and one attachment to the same kind of database.
 void BM_BareWindowThatAttaches(benchmark::State &state)
 {
+    test::TempInstallation installation;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto installation = std::make_unique<test::TempInstallation>();
-        state.ResumeTiming();
         QWidget window;
-        fb::Attachment attachment = fb::Attachment::connect(test::TestDatabase::params(installation->databasePath()));
+        fb::Attachment attachment = fb::Attachment::connect(test::TestDatabase::params(installation.databasePath()));
         window.show();
         (void)QTest::qWaitForWindowExposed(&window);
         state.PauseTiming();
         attachment.close();
-        installation.reset();
         state.ResumeTiming();
     }
 }
@@ -91,7 +92,8 @@ BENCHMARK(BM_BareWindowThatAttaches)->Unit(benchmark::kMillisecond)->Iterations(
 
 void BM_ResidentMemoryWithTheIssuingScreenOpen(benchmark::State &state)
 {
-    Station station;
+    test::TempInstallation installation;
+    Station station(installation);
     TFrmPrincipalChq &window = station.startAndShow();
     for (auto _ : state) {
         window.openIssuingScreen();

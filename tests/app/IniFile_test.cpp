@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace kivo;
 
@@ -64,6 +65,11 @@ TEST_F(IniFileTest, ReadsWithoutRegardToCaseAndDefaults)
     for (const Case &c : cases)
         EXPECT_EQ(ini.readString(QString::fromUtf8(c.section), QString::fromUtf8(c.key),
                                  QString::fromUtf8(c.defaultValue)),
+                  QString::fromUtf8(c.expected))
+            << c.section << "/" << c.key;
+    for (const Case &c : cases) // the whole section read at once reads the same
+        EXPECT_EQ(ini.readSection(QString::fromUtf8(c.section))
+                      .value(QString::fromUtf8(c.key).toLower(), QString::fromUtf8(c.defaultValue)),
                   QString::fromUtf8(c.expected))
             << c.section << "/" << c.key;
     EXPECT_EQ(ini.readInteger("KIVO", "Ano", 0), 2018);
@@ -124,6 +130,22 @@ TEST_F(IniFileTest, KeepsLfLineEndsAndWritesCrLfForNewFile)
     EXPECT_EQ(bytes(), QByteArray("[Cheque]\r\nAlturaForm=308\r\n"
                                   "Impressora=Sala da Tesouraria \x96 2\xba andar\r\n"));
     EXPECT_EQ(ini.readString("cheque", "impressora"), "Sala da Tesouraria – 2º andar");
+}
+
+TEST_F(IniFileTest, WritingTheValueAlreadyThereLeavesTheFileAlone)
+{
+    writeBytes(SharedFile);
+    const auto inode = [this] {
+        struct stat status {};
+        return ::stat(path().toLocal8Bit().constData(), &status) == 0 ? status.st_ino : ino_t(0);
+    };
+    const ino_t before = inode();
+    IniFile ini(path());
+    ini.writeString("kivo", "ANO", "2018");
+    EXPECT_EQ(inode(), before); // a rewrite replaces the file, and with it the inode
+    ini.writeString("KIVO", "Servidor", "db01/3055"); // same value, other spacing: rewritten
+    EXPECT_NE(inode(), before);
+    EXPECT_TRUE(bytes().contains("\r\nServidor=db01/3055\r\n"));
 }
 
 TEST_F(IniFileTest, RefusesLineBreaksAndKeepsTheFile)

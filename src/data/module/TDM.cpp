@@ -107,24 +107,27 @@ void TDM::DataModuleCreate(UnhandledErrorHandler::Handler appException)
     cdsCHEQUE.setRefreshAfterApply(true);
 }
 
-void TDM::ConexaoBeforeConnect()
+fb::Attachment TDM::ConexaoBeforeConnect()
 {
     const InstallSettings settings = InstallSettings::read(m_environment);
     const QString file = settings.databaseFileName();
-    if (!TestDatabaseConnection(m_environment, file)) {
+    // The tested connection is the one kept: opening the database twice would double the wait
+    // at start-up, and an embedded engine would close and reopen the file in between.
+    std::optional<fb::Attachment> tested = OpenDatabaseConnection(m_environment, file);
+    if (!tested) {
         m_prompt.show(QStringLiteral("Erro na Base de Dados"),
                       QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."),
                       PromptIcon::Error);
         throw ProgramTermination(1);
     }
     m_params = settings.connectionParams(ResolveInstallPath(m_environment, QStringLiteral("B")) + file);
+    return std::move(*tested);
 }
 
 fb::Attachment &TDM::Conexao()
 {
     if (!m_conexao) {
-        ConexaoBeforeConnect();
-        m_conexao = fb::Attachment::connect(m_params);
+        m_conexao = ConexaoBeforeConnect();
     } else if (!m_conexao->ping()) {
         reconnect();
     }

@@ -84,8 +84,8 @@ public:
     QList<QVariantMap> reportPipeline(const QString &name);
 
     // Before the connection opens: the database must answer, or the program ends
-    // (ProgramTermination) after telling the user.
-    void ConexaoBeforeConnect();
+    // (ProgramTermination) after telling the user. The connection that answered is returned.
+    fb::Attachment ConexaoBeforeConnect();
 
 private:
     void reconnect();

@@ -149,6 +149,21 @@ int IniFile::readInteger(const QString &section, const QString &key, int default
     return ok ? value : defaultValue;
 }
 
+QHash<QString, QString> IniFile::readSection(const QString &section) const
+{
+    const QStringList lines = load().lines;
+    QHash<QString, QString> values;
+    int i = find(lines, section, QString()).section;
+    if (i < 0)
+        return values;
+    for (++i; i < lines.size() && !isSection(lines[i]); ++i) {
+        const QString key = keyOf(lines[i]).toLower();
+        if (!key.isEmpty() && !values.contains(key))
+            values.insert(key, valueOf(lines[i]));
+    }
+    return values;
+}
+
 bool IniFile::valueExists(const QString &section, const QString &key) const
 {
     return find(load().lines, section, key).key >= 0;
@@ -164,7 +179,10 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     const Position p = find(content.lines, section, key);
     if (p.key >= 0) {
         // Keep the key as the file spells it: other modules may look for that spelling.
-        content.lines[p.key] = keyOf(content.lines[p.key]) + QLatin1Char('=') + value;
+        const QString line = keyOf(content.lines[p.key]) + QLatin1Char('=') + value;
+        if (line == content.lines[p.key])
+            return; // already so: rewriting and flushing the file would only cost a disk wait
+        content.lines[p.key] = line;
     } else if (p.section >= 0) {
         content.lines.insert(p.insertAt + 1, key + QLatin1Char('=') + value);
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,9 @@ public:
     // The value as a whole number; `defaultValue` when absent or not a number.
     int readInteger(const QString &section, const QString &key, int defaultValue) const;
     bool valueExists(const QString &section, const QString &key) const;
+    // Every key of the section as readString reads it, from one reading of the file: the
+    // keys in lower case, so they are looked up without regard to case.
+    QHash<QString, QString> readSection(const QString &section) const;
 
     // Sets the key, adding it (and its section) when absent. The file is replaced as a
     // whole or not at all. Throws kivo::Error when it cannot be written or when the key

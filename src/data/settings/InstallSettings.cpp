@@ -18,10 +18,10 @@ InstallSettings InstallSettings::read(const Environment &environment)
 
 InstallSettings InstallSettings::readFile(const QString &path)
 {
-    const IniFile ini(path);
+    const QHash<QString, QString> values = IniFile(path).readSection(Section);
     InstallSettings s;
     const auto read = [&](const char *key, QString &member) {
-        member = ini.readString(Section, QString::fromLatin1(key), member);
+        member = values.value(QString::fromLatin1(key).toLower(), member);
     };
     read("Ano", s.Ano);
     read("Servidor", s.Servidor);

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "firebird/Attachment.h"
+
 #include <QString>
+#include <optional>
 
 namespace kivo {
 
 class Environment;
 
-// True when a connection to `fileName` in the folder ResolveInstallPath("B") opens, with the
-// installation's client library, user and password; false on any error, which is not shown.
+// The connection to `fileName` in the folder ResolveInstallPath("B"), with the installation's
+// client library, user and password; empty on any error, which is not shown.
+std::optional<fb::Attachment> OpenDatabaseConnection(const Environment &environment, const QString &fileName);
+
+// True when that connection opens; it is closed again.
 bool TestDatabaseConnection(const Environment &environment, const QString &fileName);
 
 } // namespace kivo
