@@ -15,10 +15,12 @@ namespace {
 
 using namespace kivo;
 
-QList<QVariantMap> chequeRun(int count)
+// Cheques `first` .. `first + count - 1`: each run of its own numbers has texts of its own, so
+// nothing measured in an earlier run is found again.
+QList<QVariantMap> chequeRun(int count, int first = 0)
 {
     QList<QVariantMap> rows;
-    for (int i = 0; i < count; ++i)
+    for (int i = first; i < first + count; ++i)
         rows << QVariantMap{{"pVALOR", QStringLiteral("(%1,00)").arg(1000 + i)},
                             {"pLINHA1", QStringLiteral("HUM MIL E %1 REAIS").arg(i)},
                             {"pLINHA2", QStringLiteral("")},
@@ -31,7 +33,7 @@ QList<QVariantMap> chequeRun(int count)
     return rows;
 }
 
-void prepare(Report &report, int count)
+void prepare(Report &report, int count, int first = 0)
 {
     ChequeLayout layout;
     layout.top = {4, 10, 23, 30, 30, 30, 30};
@@ -39,15 +41,26 @@ void prepare(Report &report, int count)
     layout.pageHeight = 76;
     layout.pageWidth = 190;
     report.beforePrint = [layout](ReportTemplate &design) { placeChequeElements(design, layout, 3); };
-    report.data().set(BuiltInReports::chequePipeline, chequeRun(count));
+    report.data().set(BuiltInReports::chequePipeline, chequeRun(count, first));
+}
+
+// The next run of cheques not seen before, as a treasury's next run would be, laid out; only
+// the laying out is timed.
+ReportDocument layOutNextRun(benchmark::State &state, int &first)
+{
+    const int count = int(state.range(0));
+    state.PauseTiming();
+    Report report(QStringLiteral("rel_print"));
+    prepare(report, count, first += count);
+    state.ResumeTiming();
+    return report.render(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
 }
 
 void BM_ChequeRunLayout(benchmark::State &state)
 {
-    Report report(QStringLiteral("rel_print"));
-    prepare(report, int(state.range(0)));
+    int first = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(report.render(QDateTime(QDate(2024, 3, 15), QTime(10, 0))));
+        benchmark::DoNotOptimize(layOutNextRun(state, first));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ChequeRunLayout)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -55,35 +68,39 @@ BENCHMARK(BM_ChequeRunLayout)->Arg(1000)->Unit(benchmark::kMillisecond);
 void BM_ChequeRunToPdf(benchmark::State &state)
 {
     QTemporaryDir dir;
-    Report report(QStringLiteral("rel_print"));
-    prepare(report, int(state.range(0)));
-    for (auto _ : state) {
-        ReportPainter::writePdf(report.render(QDateTime(QDate(2024, 3, 15), QTime(10, 0))),
-                                dir.filePath(QStringLiteral("run.pdf")));
-    }
+    int first = 0;
+    for (auto _ : state)
+        ReportPainter::writePdf(layOutNextRun(state, first), dir.filePath(QStringLiteral("run.pdf")));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ChequeRunToPdf)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The floor: the same texts of the same run drawn straight with QPainter on a QPdfWriter, one
-// page each, at fixed places in Courier. The engine's run is read against it.
+// The floor: the same texts the run prints (its fields and its labels, in their fonts), drawn
+// straight with QPainter on a QPdfWriter at the places the engine gave them, one page a
+// cheque: what is left of the run without laying out, fitting and clipping.
 void BM_SameTextsStraightToPdfWriter(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QList<QVariantMap> rows = chequeRun(int(state.range(0)));
+    Report report(QStringLiteral("rel_print"));
+    prepare(report, int(state.range(0)));
+    const ReportDocument run = report.render(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
     for (auto _ : state) {
         QPdfWriter writer(dir.filePath(QStringLiteral("floor.pdf")));
-        writer.setPageSize(QPageSize(QSizeF(190, 76), QPageSize::Millimeter));
+        writer.setPageSize(QPageSize(run.page.size(), QPageSize::Millimeter));
         writer.setPageMargins(QMarginsF());
         QPainter painter(&writer);
-        painter.setFont(QFont(QStringLiteral("Courier New"), 10));
         const double dotsPerMm = writer.resolution() / 25.4;
-        for (qsizetype i = 0; i < rows.size(); ++i) {
+        for (qsizetype i = 0; i < run.pages.size(); ++i) {
             if (i > 0)
                 writer.newPage();
-            int line = 0;
-            for (const QVariant &text : rows[i])
-                painter.drawText(QPointF(10 * dotsPerMm, (8 + 7 * line++) * dotsPerMm), text.toString());
+            for (const RenderedItem &item : run.pages[i].items) {
+                if (item.kind != RenderedItem::Kind::Text)
+                    continue;
+                QFont font(item.font.family);
+                font.setPointSizeF(item.font.pointSize);
+                painter.setFont(font);
+                painter.drawText(QPointF(item.rect.left() * dotsPerMm, item.rect.bottom() * dotsPerMm), item.text);
+            }
         }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -23,6 +23,8 @@ public:
     static double textWidth(const ReportFont &font, const QString &text);
     // Height of the font above its baseline, in millimetres.
     static double ascent(const ReportFont &font);
+    // Depth of the font below its baseline, in millimetres.
+    static double descent(const ReportFont &font);
 };
 
 } // namespace kivo

@@ -32,11 +32,29 @@ int qtAlignment(ElementAlignment alignment)
     return Qt::AlignLeft;
 }
 
+// A single line laid from the left that fits its box is drawn at its baseline: it needs no
+// clipping and no text layout, which is most of what a page of cheques costs to draw.
+bool drawPlainLine(QPainter &painter, const RenderedItem &item, const QRectF &box)
+{
+    if (item.wordWrap || item.rotation != 0 || item.alignment != ElementAlignment::Left)
+        return false;
+    const double ascent = ReportFonts::ascent(item.font) * u;
+    const double height = ascent + ReportFonts::descent(item.font) * u;
+    if (ReportFonts::textWidth(item.font, item.text) * u > box.width() + u || height > box.height())
+        return false;
+    painter.setFont(ReportFonts::font(item.font));
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(box.left(), box.top() + ascent), item.text);
+    return true;
+}
+
 void paintText(QPainter &painter, const RenderedItem &item)
 {
     const QRectF box = units(item.rect);
     if (item.opaque)
         painter.fillRect(box, Qt::white);
+    if (drawPlainLine(painter, item, box))
+        return;
     painter.save();
     QRectF textBox = box;
     if (item.rotation == 90) {

@@ -93,6 +93,29 @@ TEST(ReportPainter, OpaqueTextHidesWhatLiesBehindAndTransparentDoesNot)
     EXPECT_GT(darkDots(49, 77), 500);
 }
 
+TEST(ReportPainter, APlainLineIsDrawnWhereTheBoxLayoutPutsIt)
+{
+    // A single line from the left is drawn at its baseline without laying the box out; the
+    // same text laid out by the box (word wrap takes that way) must cover the same dots.
+    const auto page = [](bool wrapped) {
+        ReportElement line = label(QStringLiteral("PAGUE Ágil ÇÃ gjpq"), 10, 10);
+        line.wordWrap = wrapped;
+        return ReportPainter::pageImage(singlePage({line}, {100, 30}), 0, 254);
+    };
+    const QImage plain = page(false);
+    const QImage laidOut = page(true);
+    ASSERT_EQ(plain.size(), laidOut.size());
+    int differing = 0;
+    int dark = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            differing += qAbs(qGray(plain.pixel(x, y)) - qGray(laidOut.pixel(x, y))) > 64;
+            dark += qGray(plain.pixel(x, y)) < 128;
+        }
+    EXPECT_GT(dark, 1000);
+    EXPECT_LE(differing, dark / 100);
+}
+
 TEST(ReportPainter, PdfPagesHaveTheReportsPaper)
 {
     QTemporaryDir dir;
