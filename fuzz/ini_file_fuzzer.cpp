@@ -6,6 +6,9 @@
 #include "ScratchFolder.h"
 #include "Windows1252.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -52,20 +55,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
 
     IniFile file(path);
-    std::array<QString, Keys.size()> before;
-    for (size_t i = 0; i < Keys.size(); ++i) {
-        before[i] = file.readString(Keys[i].first, Keys[i].second, Absent);
-        file.readInteger(Keys[i].first, Keys[i].second, -1);
-        KIVO_FUZZ_CHECK(file.valueExists(Keys[i].first, Keys[i].second) == (before[i] != Absent));
-    }
+    // Every key as the section reader sees it, one reading of the file a section.
+    const auto readAll = [&file] {
+        std::array<QString, Keys.size()> values;
+        QHash<QString, QHash<QString, QString>> sections;
+        for (size_t i = 0; i < Keys.size(); ++i) {
+            const QString &name = Keys[i].first;
+            if (!sections.contains(name))
+                sections.insert(name, file.readSection(name));
+            values[i] = sections[name].value(Keys[i].second.toLower(), Absent);
+        }
+        return values;
+    };
+    const std::array<QString, Keys.size()> before = readAll();
+    // The key reader agrees with the section reader.
+    const QString current = file.readString(section, key, Absent);
+    const size_t chosen = size_t(std::find(Keys.begin(), Keys.end(), std::pair{section, key}) - Keys.begin());
+    KIVO_FUZZ_CHECK(current == before[chosen]);
+    KIVO_FUZZ_CHECK(file.valueExists(section, key) == (current != Absent));
+    file.readInteger(section, key, -1);
 
     file.writeString(section, key, value);
     if (!quoted(value))
         KIVO_FUZZ_CHECK(file.readString(section, key) == value);
-    for (size_t i = 0; i < Keys.size(); ++i) {
-        if (Keys[i].first == section && Keys[i].second == key)
-            continue;
-        KIVO_FUZZ_CHECK(file.readString(Keys[i].first, Keys[i].second, Absent) == before[i]);
-    }
+    const std::array<QString, Keys.size()> after = readAll();
+    for (size_t i = 0; i < Keys.size(); ++i)
+        KIVO_FUZZ_CHECK(i == chosen || after[i] == before[i]);
     return 0;
 }

@@ -31,7 +31,9 @@ for target in "${targets[@]}"; do
       [ "$left" -gt 0 ] || break
     fi
     status=0
-    nice -n 19 "$fuzzer" -runs=$(( runs - executed )) -max_total_time="$left" -timeout=10 \
+    # Allocation stacks are not recorded (a finding is replayed with them); that makes the
+    # long runs half as fast again.
+    ASAN_OPTIONS=malloc_context_size=0 nice -n 19 "$fuzzer" -runs=$(( runs - executed )) -max_total_time="$left" -timeout=10 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/$target-" \
       "$corpus" "fuzz/corpus/$target" >>"$log" 2>&1 || status=$?
     executed=$(( executed + $(grep -h 'stat::number_of_executed_units' "$log" | tail -1 | awk '{print $2}') ))
