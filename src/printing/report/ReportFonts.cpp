@@ -43,6 +43,11 @@ struct MeasuredFont {
 // part, so both are kept, per thread. The widths are let go when they grow large.
 MeasuredFont &measured(const ReportFont &f)
 {
+    // Items in a row mostly share their font: the last one is found without building a key.
+    thread_local ReportFont lastFont;
+    thread_local MeasuredFont *last = nullptr;
+    if (last && f == lastFont)
+        return *last;
     ReportFonts::installSubstitutions();
     thread_local std::unordered_map<QString, MeasuredFont> fonts;
     const QString key = QStringLiteral("%1|%2|%3%4%5")
@@ -56,7 +61,9 @@ MeasuredFont &measured(const ReportFont &f)
         const QFont font = makeFont(f);
         found = fonts.emplace(key, MeasuredFont{font, QFontMetricsF(font), {}}).first;
     }
-    return found->second;
+    lastFont = f;
+    last = &found->second; // elements of an unordered_map stay where they are
+    return *last;
 }
 
 constexpr qsizetype widthsKept = 20000;
