@@ -155,7 +155,12 @@ TEST_F(IniFileTest, RefusesLineBreaksAndKeepsTheFile)
     for (const QString &value : {QStringLiteral("x\r\nServidor=intruso"), QStringLiteral("a\nb")})
         EXPECT_THROW(ini.writeString("KIVO", "Caminho", value), Error);
     EXPECT_THROW(ini.writeString("KIVO", "A\nB", "1"), Error);
+    // Several keys at once: a bad one anywhere writes none of them.
+    EXPECT_THROW(ini.writeStrings("KIVO", {{"Ano", "2030"}, {"Caminho", "a\nb"}}), Error);
     EXPECT_EQ(bytes(), SharedFile);
+    ini.writeStrings("KIVO", {{"Ano", "2030"}, {"Nova", "1"}});
+    EXPECT_EQ(ini.readString("KIVO", "Ano"), "2030");
+    EXPECT_EQ(ini.readString("KIVO", "Nova"), "1");
 }
 
 TEST_F(IniFileTest, UnwritableFileRaisesPortugueseError)

@@ -169,29 +169,50 @@ bool IniFile::valueExists(const QString &section, const QString &key) const
     return find(load().lines, section, key).key >= 0;
 }
 
-void IniFile::writeString(const QString &section, const QString &key, const QString &value)
+namespace {
+
+// Sets the key in the lines; false when it held that very line already.
+bool setKey(QStringList &lines, const QString &section, const QString &key, const QString &value)
 {
-    if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
-        throw Error(QStringLiteral("Valor inválido para a chave %1 do arquivo de configuração: "
-                                   "quebra de linha não é permitida.")
-                        .arg(key.simplified()));
-    Lines content = load();
-    const Position p = find(content.lines, section, key);
+    const Position p = find(lines, section, key);
     if (p.key >= 0) {
         // Keep the key as the file spells it: other modules may look for that spelling.
-        const QString line = keyOf(content.lines[p.key]) + QLatin1Char('=') + value;
-        if (line == content.lines[p.key])
-            return; // already so: rewriting and flushing the file would only cost a disk wait
-        content.lines[p.key] = line;
+        const QString line = keyOf(lines[p.key]) + QLatin1Char('=') + value;
+        if (line == lines[p.key])
+            return false;
+        lines[p.key] = line;
     } else if (p.section >= 0) {
-        content.lines.insert(p.insertAt + 1, key + QLatin1Char('=') + value);
+        lines.insert(p.insertAt + 1, key + QLatin1Char('=') + value);
     } else {
-        if (!content.lines.isEmpty() && !content.lines.back().trimmed().isEmpty())
-            content.lines.append(QString());
-        content.lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
-        content.lines.append(key + QLatin1Char('=') + value);
+        if (!lines.isEmpty() && !lines.back().trimmed().isEmpty())
+            lines.append(QString());
+        lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
+        lines.append(key + QLatin1Char('=') + value);
     }
-    save(content);
+    return true;
+}
+
+} // namespace
+
+void IniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    writeStrings(section, {{key, value}});
+}
+
+void IniFile::writeStrings(const QString &section, const QList<std::pair<QString, QString>> &values)
+{
+    for (const auto &[key, value] : values)
+        if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
+            throw Error(QStringLiteral("Valor inválido para a chave %1 do arquivo de configuração: "
+                                       "quebra de linha não é permitida.")
+                            .arg(key.simplified()));
+    Lines content = load();
+    bool changed = false;
+    for (const auto &[key, value] : values)
+        changed = setKey(content.lines, section, key, value) || changed;
+    // Unchanged, the file is left alone: rewriting and flushing it would only cost a disk wait.
+    if (changed)
+        save(content);
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value)

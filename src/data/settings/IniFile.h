@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <QString>
+#include <QList>
 #include <QStringList>
+#include <utility>
 
 namespace kivo {
 
@@ -33,6 +35,9 @@ public:
     // whole or not at all. Throws kivo::Error when it cannot be written or when the key
     // or value holds a line break (it would spill into other keys).
     void writeString(const QString &section, const QString &key, const QString &value);
+    // Sets several keys of the section, in order, with one replacement of the file: all of
+    // them are written or none.
+    void writeStrings(const QString &section, const QList<std::pair<QString, QString>> &values);
     void writeInteger(const QString &section, const QString &key, int value);
 
     // The path of `fileName` in `folder`, matching the name without regard to case

@@ -19,9 +19,12 @@ bool readBoolean(const IniFile &file, const char *key)
     return text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
-void writeBoolean(IniFile &file, const char *key, bool value)
+// The keys a save writes, in order; they go to the file in one replacement.
+using Changes = QList<std::pair<QString, QString>>;
+
+void writeBoolean(Changes &changes, const char *key, bool value)
 {
-    file.writeString(section, QLatin1String(key), value ? QStringLiteral("-1") : QStringLiteral("0"));
+    changes.append({QLatin1String(key), value ? QStringLiteral("-1") : QStringLiteral("0")});
 }
 
 QString readText(const IniFile &file, const char *key)
@@ -29,9 +32,9 @@ QString readText(const IniFile &file, const char *key)
     return file.readString(section, QLatin1String(key));
 }
 
-void writeText(IniFile &file, const char *key, const QString &value)
+void writeText(Changes &changes, const char *key, const QString &value)
 {
-    file.writeString(section, QLatin1String(key), value);
+    changes.append({QLatin1String(key), value});
 }
 
 // The order in which the close picks the printer to write when the matrix is not chosen.
@@ -97,48 +100,50 @@ PrinterOptions PrinterOptionsFile::restore(PrinterOptions options) const
 
 void PrinterOptionsFile::save(const PrinterOptions &options) const
 {
-    IniFile file(m_path);
+    // A disk that fills up halfway must not leave some options new and others old.
+    Changes changes;
 
     if (options.printerKind == PrinterKind::Matricial) {
-        writeText(file, "ImpPadrao", QStringLiteral("Matricial"));
-        writeBoolean(file, "Negrito", options.ckNegrito);
-        writeBoolean(file, "Canhoto", options.ckCanhoto);
-        writeBoolean(file, "Personalizado", options.chPer);
-        writeBoolean(file, "Visualizar", options.chVis);
-        writeBoolean(file, "Formulario", options.ckFormulario);
-        file.writeInteger(section, QStringLiteral("LinhasMat"), options.linhasPrint);
-        writeBoolean(file, "LayoutRB", options.cheqLayout);
-        file.writeInteger(section, QStringLiteral("LinhasAntes"), options.linhasRBuilder);
+        writeText(changes, "ImpPadrao", QStringLiteral("Matricial"));
+        writeBoolean(changes, "Negrito", options.ckNegrito);
+        writeBoolean(changes, "Canhoto", options.ckCanhoto);
+        writeBoolean(changes, "Personalizado", options.chPer);
+        writeBoolean(changes, "Visualizar", options.chVis);
+        writeBoolean(changes, "Formulario", options.ckFormulario);
+        writeText(changes, "LinhasMat", QString::number(options.linhasPrint));
+        writeBoolean(changes, "LayoutRB", options.cheqLayout);
+        writeText(changes, "LinhasAntes", QString::number(options.linhasRBuilder));
     } else {
         for (const PrinterKind kind : savingOrder) {
             if (options.printerKind == kind) {
-                writeText(file, "ImpPadrao", QLatin1String(printerKindInfo(kind).stationValue));
+                writeText(changes, "ImpPadrao", QLatin1String(printerKindInfo(kind).stationValue));
                 break;
             }
         }
     }
 
     if (options.opt128)
-        writeText(file, "Kb", QStringLiteral("128"));
+        writeText(changes, "Kb", QStringLiteral("128"));
     else if (options.opt64)
-        writeText(file, "Kb", QStringLiteral("64"));
+        writeText(changes, "Kb", QStringLiteral("64"));
     else if (options.opt24)
-        writeText(file, "Kb", QStringLiteral("24"));
+        writeText(changes, "Kb", QStringLiteral("24"));
     if (options.opt501)
-        writeText(file, "PertoModelo", QStringLiteral("501"));
+        writeText(changes, "PertoModelo", QStringLiteral("501"));
     else if (options.opt502)
-        writeText(file, "PertoModelo", QStringLiteral("502"));
+        writeText(changes, "PertoModelo", QStringLiteral("502"));
 
     if (options.RgPortaSerial >= 0 && options.RgPortaSerial <= 5)
-        writeText(file, "PortaSerial", QStringLiteral("COM%1").arg(options.RgPortaSerial + 1));
+        writeText(changes, "PortaSerial", QStringLiteral("COM%1").arg(options.RgPortaSerial + 1));
     if (!options.cboLPT.trimmed().isEmpty())
-        writeText(file, "Paralela", options.cboLPT);
-    writeText(file, "Emp_OP", options.documentMode ? stationModeValue(*options.documentMode) : QString());
+        writeText(changes, "Paralela", options.cboLPT);
+    writeText(changes, "Emp_OP", options.documentMode ? stationModeValue(*options.documentMode) : QString());
     if (options.optPertoCOM)
-        writeText(file, "PertoPorta", QStringLiteral("COM"));
+        writeText(changes, "PertoPorta", QStringLiteral("COM"));
     else if (options.optPertoLPT)
-        writeText(file, "PertoPorta", QStringLiteral("LPT"));
-    file.writeInteger(section, QStringLiteral("BematechDATA"), options.cboData);
+        writeText(changes, "PertoPorta", QStringLiteral("LPT"));
+    writeText(changes, "BematechDATA", QString::number(options.cboData));
+    IniFile(m_path).writeStrings(section, changes);
 }
 
 } // namespace kivo
