@@ -8,6 +8,24 @@
 
 using namespace kivo;
 
+namespace {
+
+// A number read from a field of another type may not fit the currency field it is written
+// to: the write refuses it with our message. Anything else failing is a finding.
+template <typename Write>
+bool written(Write write)
+{
+    try {
+        write();
+        return true;
+    } catch (const Error &error) {
+        KIVO_FUZZ_CHECK(error.message().endsWith(QStringLiteral("excede o limite de um valor monetário.")));
+        return false;
+    }
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const QString found = scratchFolder(QStringLiteral("found"));
@@ -17,15 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         || !writeBytes(QDir(found).filePath(ChequeDataFiles::copyFileName), bytes))
         std::abort();
 
-    // What is read must be written and read back: an error there is a finding, so it is not caught.
+    // What is read must be written and read back.
     DataPipeline cheques;
     try {
         cheques = ChequeDataFiles::readChequeFile(found);
     } catch (const Error &) {
         cheques.rows.clear();
     }
-    if (!cheques.rows.isEmpty()) {
-        ChequeDataFiles::writeChequeFile(rewritten, cheques.rows);
+    if (!cheques.rows.isEmpty() && written([&] { ChequeDataFiles::writeChequeFile(rewritten, cheques.rows); })) {
         KIVO_FUZZ_CHECK(ChequeDataFiles::readChequeFile(rewritten).rows.size() == cheques.rows.size());
     }
 
@@ -35,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } catch (const Error &) {
         copy.rows.clear();
     }
-    if (!copy.rows.isEmpty()) {
-        ChequeDataFiles::writeCopyFile(rewritten, copy.rows.front());
+    if (!copy.rows.isEmpty() && written([&] { ChequeDataFiles::writeCopyFile(rewritten, copy.rows.front()); })) {
         KIVO_FUZZ_CHECK(ChequeDataFiles::readCopyFile(rewritten).rows.size() == 1);
     }
     return 0;

@@ -11,6 +11,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <array>
+#include <cmath>
+#include <optional>
 
 namespace kivo {
 
@@ -38,17 +40,26 @@ bool typeFromName(QStringView name, FieldType &type)
     return false;
 }
 
-QString currencyText(const QVariant &value)
+// A currency value is read back as at most 18 digits, four of them decimals: amounts below a
+// hundred trillion either way. A number beyond that (or not a number) has no currency text.
+std::optional<QString> currencyText(const QVariant &value)
 {
-    Numeric n;
-    if (value.metaType() == QMetaType::fromType<Numeric>())
-        n = value.value<Numeric>();
-    else
-        n = Numeric{qRound64(value.toDouble() * 10000), currencyScale};
-    return Numeric{n.rescaled(currencyScale), currencyScale}.toString();
+    constexpr long double limit = 1e18L;
+    long double scaled = 0;
+    if (value.metaType() == QMetaType::fromType<Numeric>()) {
+        const Numeric n = value.value<Numeric>();
+        scaled = static_cast<long double>(n.value) * std::pow(10.0L, n.scale - currencyScale);
+        if (!(std::abs(scaled) < limit))
+            return std::nullopt;
+        return Numeric{n.rescaled(currencyScale), currencyScale}.toString();
+    }
+    scaled = static_cast<long double>(value.toDouble()) * 10000;
+    if (!(std::abs(scaled) < limit))
+        return std::nullopt;
+    return Numeric{std::llround(scaled), currencyScale}.toString();
 }
 
-QString valueText(const DataPacketFile::Field &field, const QVariant &value)
+std::optional<QString> valueText(const DataPacketFile::Field &field, const QVariant &value)
 {
     switch (field.type) {
     case FieldType::Text: {
@@ -66,7 +77,7 @@ QString valueText(const DataPacketFile::Field &field, const QVariant &value)
     case FieldType::Float:
         return QString::number(value.toDouble(), 'g', 17);
     }
-    return {};
+    return QString();
 }
 
 QVariant parseValue(FieldType type, const QString &text)
@@ -134,8 +145,14 @@ void DataPacketFile::write(const QString &path, const QList<Field> &fields, cons
         xml.writeStartElement(QStringLiteral("REGISTRO"));
         for (const auto &field : fields) {
             const QVariant value = row.value(field.name);
-            if (!value.isNull() && value.isValid())
-                writeValue(xml, field.name, valueText(field, value));
+            if (value.isNull() || !value.isValid())
+                continue;
+            const std::optional<QString> text = valueText(field, value);
+            if (!text)
+                throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\": o valor %2 do campo %3 "
+                                           "excede o limite de um valor monetário.")
+                                .arg(QFileInfo(path).fileName(), value.toString(), field.name));
+            writeValue(xml, field.name, *text);
         }
         xml.writeEndElement();
     }

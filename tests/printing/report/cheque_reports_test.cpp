@@ -10,6 +10,7 @@
 #include "firebird/Numeric.h"
 
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace kivo {
@@ -358,6 +359,36 @@ TEST(ChequeDataFiles, WrittenRowsReadBackForTheReports)
     const DataPipeline copyRead = ChequeDataFiles::readCopyFile(dir.path());
     ASSERT_EQ(copyRead.rows.size(), 1);
     EXPECT_EQ(copyRead.rows[0]["VALOR"].value<Numeric>(), (Numeric{12345679, -4}));
+}
+
+TEST(ChequeDataFiles, AnAmountBeyondACurrencyFieldIsRefusedAndTheFileKept)
+{
+    QTemporaryDir dir;
+    ChequeDataFiles::writeCopyFile(dir.path(), {{"VALOR", 10.5}, {"CHEQUE", "000123"}});
+    QFile file(dir.filePath(ChequeDataFiles::copyFileName));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    // A currency value is read back as 18 digits, four of them decimals; NaN is no amount at all.
+    for (const QVariant &amount : {QVariant(8.188888881234600e15), QVariant(-1e14), QVariant(std::nan("")),
+                                   QVariant::fromValue(Numeric{Q_INT64_C(100000000000000000), -3})}) {
+        SCOPED_TRACE(amount.toString().toStdString());
+        try {
+            ChequeDataFiles::writeCopyFile(dir.path(), {{"VALOR", amount}, {"CHEQUE", "000124"}});
+            ADD_FAILURE() << "written";
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().startsWith(
+                QStringLiteral("Não foi possível gravar o arquivo \"IMPCHEQUE_COPIA.XML\": o valor ")))
+                << error.message().toStdString();
+            EXPECT_TRUE(error.message().endsWith(QStringLiteral("do campo VALOR excede o limite de um valor monetário.")));
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+    }
+    ChequeDataFiles::writeCopyFile(dir.path(), {{"VALOR", 99999999999999.5}, {"CHEQUE", "000125"}});
+    EXPECT_EQ(ChequeDataFiles::readCopyFile(dir.path()).rows[0]["VALOR"].value<Numeric>(),
+              (Numeric{Q_INT64_C(999999999999995000), -4}));
 }
 
 TEST(ChequeDataFiles, FileThatIsNotOursIsRefused)
