@@ -45,15 +45,13 @@ bool typeFromName(QStringView name, FieldType &type)
 std::optional<QString> currencyText(const QVariant &value)
 {
     constexpr long double limit = 1e18L;
-    long double scaled = 0;
     if (value.metaType() == QMetaType::fromType<Numeric>()) {
         const Numeric n = value.value<Numeric>();
-        scaled = static_cast<long double>(n.value) * std::pow(10.0L, n.scale - currencyScale);
-        if (!(std::abs(scaled) < limit))
+        if (!(std::abs(static_cast<long double>(n.value) * std::pow(10.0L, n.scale - currencyScale)) < limit))
             return std::nullopt;
         return Numeric{n.rescaled(currencyScale), currencyScale}.toString();
     }
-    scaled = static_cast<long double>(value.toDouble()) * 10000;
+    const long double scaled = static_cast<long double>(value.toDouble()) * 10000;
     if (!(std::abs(scaled) < limit))
         return std::nullopt;
     return Numeric{std::llround(scaled), currencyScale}.toString();
