@@ -65,7 +65,7 @@ struct Station {
         screen->resize(1200, 760);
         screen->show();
         command = screen->printCommand.get();
-        command->queueProgress = {};
+        command->progressDelayMs = -1; // no progress window in the figures
         queue = screen->orderQueue;
     }
 

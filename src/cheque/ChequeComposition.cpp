@@ -75,6 +75,9 @@ ChequeTexts composeCheque(const ChequeData &data)
 ChequeData chequeOfQueueRow(const ChequeData &screen, const QueueCheque &row)
 {
     ChequeData data = screen;
+    // The row pays its own order, whatever the screen shows behind the queue.
+    data.sourceKind = SourceKind::PaymentOrder;
+    data.paymentOrder = row.paymentOrder;
     data.bankCode = row.bankCode;
     data.agency = row.agency;
     data.account = row.account;

@@ -42,6 +42,8 @@ struct QueueCheque {
     QString agency;       // AGENCIA
     QString account;      // CONTA
     QString fullAccount;  // CONTAC of DESCON for the account
+    QString paymentOrder; // ORDPGSEQ: the row's order (the first one when a cheque pays several)
+    QString creditorCode; // CODIF
 };
 
 inline const QString groupedPaymentHistory =

@@ -30,7 +30,7 @@ QVariantMap ChequeReportPrints::chequeRow(const ChequeData &data, const ChequeTe
     };
 }
 
-void ChequeReportPrints::printRelPrint(const QString &programFolder, const QList<QVariantMap> &rows,
+JobResult ChequeReportPrints::printRelPrint(const QString &programFolder, const QList<QVariantMap> &rows,
                                        const ChequeLayout &layout, int advanceMm, bool singleCheque,
                                        ReportSink &sink, const QDateTime &printTime)
 {
@@ -42,10 +42,10 @@ void ChequeReportPrints::printRelPrint(const QString &programFolder, const QList
         placeChequeElements(design, layout, advanceMm);
         design.pageLimit = singleCheque ? 1 : 0;
     };
-    report.print(sink, printTime);
+    return report.print(sink, printTime);
 }
 
-void ChequeReportPrints::printRelatorioAvulso(const QString &programFolder, const QVariantMap &row, QObject *screen,
+JobResult ChequeReportPrints::printRelatorioAvulso(const QString &programFolder, const QVariantMap &row, QObject *screen,
                                               TdmRelatorios *reports, ReportSink &sink, const QDateTime &printTime)
 {
     ChequeDataFiles::writeChequeFile(programFolder, {row});
@@ -57,7 +57,7 @@ void ChequeReportPrints::printRelatorioAvulso(const QString &programFolder, cons
         keepChequeTextsWhole(design);
         design.pageLimit = 1;
     };
-    report.print(sink, printTime);
+    return report.print(sink, printTime);
 }
 
 } // namespace kivo

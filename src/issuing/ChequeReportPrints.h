@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChequeComposition.h"
+#include "JobResult.h"
 #include "report/ChequeLayout.h"
 
 #include <QList>
@@ -21,13 +22,14 @@ public:
 
     // Writes the rows to IMPCHEQUE.XML in the program folder (replacing the last run's) and
     // prints every row through rel_print: one page for a single cheque, all for a group.
-    static void printRelPrint(const QString &programFolder, const QList<QVariantMap> &rows,
+    // Cancelled when the user closed the preview without printing.
+    static JobResult printRelPrint(const QString &programFolder, const QList<QVariantMap> &rows,
                               const ChequeLayout &layout, int advanceMm, bool singleCheque,
                               ReportSink &sink, const QDateTime &printTime);
 
     // Writes the row to IMPCHEQUE.XML and prints RelatorioAvulso with the screen's default
     // template (the built-in design without a template module).
-    static void printRelatorioAvulso(const QString &programFolder, const QVariantMap &row, QObject *screen,
+    static JobResult printRelatorioAvulso(const QString &programFolder, const QVariantMap &row, QObject *screen,
                                      TdmRelatorios *reports, ReportSink &sink, const QDateTime &printTime);
 };
 

@@ -3,22 +3,21 @@
 #include "ChequeComposition.h"
 #include "devices/PrintOutcome.h"
 
-#include <QList>
-#include <functional>
-#include <optional>
+#include <exception>
 
 namespace kivo {
 
 struct AppContext;
-class ChequeRegister;
 class TDM;
 class TImpCheque;
 class TdmRelatorios;
 
 // "&Imprime Cheque" of the issuing screen and of its payment-order queue: checks the screen,
-// prints the cheque (or the queue's marked rows) on the chosen printer, writes the cheque
-// number and print date back to the payment order, and records what was printed. The
-// recording runs however the printing ends; a printing error is reported after it.
+// prints the cheque (or, from the queue, the marked rows through GroupedRun) on the chosen
+// printer, writes the cheque number and print date back to the payment order, and records
+// what reached the printer. A cheque refused before anything was sent, a preview closed
+// without printing and a test print record nothing; a print the device reported as failed
+// is recorded, since its leaf may be spoiled.
 class PrintCommand {
 public:
     PrintCommand(TImpCheque &screen, AppContext &context, TDM &dm, TdmRelatorios *reports);
@@ -30,38 +29,33 @@ public:
     // What a routine's outcome asks of the screen once the command is done: close it, or end
     // the program when a port could not be opened.
     static void finish(TImpCheque &screen, PrintOutcome outcome);
+    // Shows the name of the bank of edBanco (its LAYOUT_CHEQUE row) in lblBanco.
+    static void showBankName(TImpCheque &screen, TDM &dm);
 
-    // Told after each queue row is composed for a grouped run; false cancels the run, which
-    // then prints and records only the rows composed so far. The default shows a progress
-    // window with a cancel button.
-    std::function<bool(int done, int total)> queueProgress;
+    // How long a grouped run waits before its progress window shows; below zero it never
+    // shows (benchmarks).
+    int progressDelayMs = 500;
 
 private:
-    enum class Next { OrderUpdate, Recording };
     struct Run {
-        bool grouped = false;
         bool newCheque = false;
         QString sourceChequeNumber;
         ChequeData cheque;
-        // Marked queue rows sent to rel_print, in queue order, with their queue positions.
-        QList<QueueCheque> printedRows;
-        QList<int> printedRowPositions;
-        PrintOutcome outcome = PrintOutcome::Printed;
+        PrintOutcome outcome = PrintOutcome::NotSent;
     };
 
     bool mandatoryFieldsFilled();
-    void showBankName();
-    Next print(Run &run);
-    Next printOnMatrix(Run &run);
-    Next printPertoChek(Run &run);
-    void printRelPrint(Run &run);
+    // False, after saying why, when the chosen printer cannot print the cheque's amount.
+    bool amountPrintable(const ChequeData &cheque);
+    void print(Run &run);
+    void printOnMatrix(Run &run);
+    void printPertoChek(Run &run);
     void UpdateOrderCheque(const Run &run);
     void focusNextCheque();
     void record(const Run &run);
-
-    QList<int> markedQueueRows() const;
-    // The row at that position, without its full account.
-    QueueCheque queueCheque(int position);
+    // Shows a failure of the print at once, before the register's own messages; false when
+    // it is left to the caller (no handler, or the program is ending).
+    bool showFailure(std::exception_ptr failure);
     bool designMode() const;
 
     TImpCheque &m_screen;

@@ -84,10 +84,10 @@ void setChecked(QAbstractButton *button, bool on)
     button->blockSignals(blocked);
 }
 
-// Capitals as they are typed, keeping the caret.
-void typeInCapitals(QLineEdit *edit)
+// Capitals however the text arrives (typed, pasted, loaded or picked), keeping the caret.
+void keepInCapitals(QLineEdit *edit)
 {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString &text) {
         const QString upper = Maiusculas(text);
         if (upper != text) {
             const int caret = edit->cursorPosition();
@@ -393,12 +393,12 @@ QWidget *TImpCheque::buildChequeTab()
     edValorCH = named(new QLineEdit(TabCheque), "edValorCH");
     edValorCH->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edFavorecido = named(new QLineEdit(TabCheque), "edFavorecido");
-    typeInCapitals(edFavorecido);
+    keepInCapitals(edFavorecido);
     edNomeOriginal = named(new QLineEdit(TabCheque), "edNomeOriginal");
     edNomeOriginal->hide();
     edCidade = named(new QLineEdit(TabCheque), "edCidade");
     edCidade->setMaxLength(23);
-    typeInCapitals(edCidade);
+    keepInCapitals(edCidade);
     EdtData = named(new QLineEdit(TabCheque), "EdtData");
     EdtData->setInputMask(QStringLiteral("99/99/9999"));
     EdtData->setMaximumWidth(110);
@@ -633,6 +633,7 @@ void TImpCheque::connectHandlers()
     connect(SpeedButton1, &QToolButton::clicked, this, &TImpCheque::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TImpCheque::SpeedButton2Click);
     connect(Memo1, &QPlainTextEdit::textChanged, this, &TImpCheque::Memo1Change);
+    mirrorChequeNumbers();
 
     const QList<QPair<QRadioButton *, PrinterKind>> printers = {
         {ckMatricial, PrinterKind::Matricial}, {ckBematech, PrinterKind::Bematech}, {ckLaser, PrinterKind::Laser},
@@ -786,6 +787,26 @@ std::optional<PrinterKind> TImpCheque::printerKind() const
         if (auto *button = findChild<QRadioButton *>(QLatin1String(info.radioButton)); button && button->isChecked())
             return info.kind;
     return std::nullopt;
+}
+
+void TImpCheque::mirrorChequeNumbers()
+{
+    // The document's own number field wins over the cheque tab's (the number printed and
+    // recorded), so a number typed in either one is copied to the other: what the user sees
+    // is what is printed.
+    const QList<QPair<QLineEdit *, SourceKind>> documentFields = {{edChequeO, SourceKind::PaymentOrder},
+                                                                   {edNumCheque, SourceKind::BankTransfer},
+                                                                   {edChequeR, SourceKind::RevenueRefund}};
+    for (const auto &[field, kind] : documentFields) {
+        connect(edCheque, &QLineEdit::textEdited, field, [this, field = field, kind = kind](const QString &text) {
+            if (sourceKind() == kind && !field->text().isEmpty())
+                field->setText(text);
+        });
+        connect(field, &QLineEdit::textEdited, edCheque, [this, kind = kind](const QString &text) {
+            if (sourceKind() == kind)
+                edCheque->setText(text);
+        });
+    }
 }
 
 std::optional<SourceKind> TImpCheque::sourceKind() const
@@ -1535,10 +1556,9 @@ bool TImpCheque::keyPress(QWidget *widget, QKeyEvent *event)
     if (widget == edCheque)
         return digitsAndComma(event, BitImpressao);
     if (widget == edChequeO) {
+        // Typing keeps varCHEQUE: it names the loaded line, which the print renumbers after asking.
         if (enter)
             edChequeOSearch();
-        else if (!event->text().isEmpty())
-            varCHEQUE->clear();
         return enter;
     }
     if (widget == edNumCheque && enter) {

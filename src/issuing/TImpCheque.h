@@ -264,6 +264,7 @@ private:
     QWidget *buildPrinterPanel();
     QWidget *buildCommandBar();
     void connectHandlers();
+    void mirrorChequeNumbers();
 
     void showMode(QGroupBox *group);
     void applyLock(const QString &lockSetting);

@@ -112,10 +112,11 @@ TEST(Composition, InvalidAmountOrDateIsAConversionError)
 
 TEST(Composition, QueueRowOfAGroupedPayment)
 {
-    ChequeData screen = sampleCheque(SourceKind::PaymentOrder);
+    // The screen behind the queue shows a commitment: the row still pays its own order.
+    ChequeData screen = sampleCheque(SourceKind::Commitment);
     screen.history = "texto da tela";
     const QueueCheque row{"000123", QDate(2024, 12, 2), QString::fromUtf8("MARIA JOSÉ"),
-                          Money::parse("150,00"), "104", "0001", "555-1", "1.1.5"};
+                          Money::parse("150,00"), "104", "0001", "555-1", "1.1.5", "81", "100"};
 
     const ChequeData data = chequeOfQueueRow(screen, row);
     EXPECT_EQ(data.bankCode, "104");
@@ -128,7 +129,8 @@ TEST(Composition, QueueRowOfAGroupedPayment)
     EXPECT_EQ(texts.chequeNumber, "000123");
     EXPECT_EQ(texts.reference, "REF. CHEQUE: 000123");
     EXPECT_EQ(texts.referenceType, "O");
-    EXPECT_EQ(texts.referenceKey1, "456");
+    EXPECT_EQ(texts.referenceKey1, "81");
+    EXPECT_EQ(texts.referenceKey2, "");
     EXPECT_EQ(texts.amountLine1, "CENTO E CINQUENTA REAIS");
     EXPECT_EQ(texts.day, "02");
     EXPECT_EQ(texts.monthName, "DEZEMBRO");

@@ -262,9 +262,9 @@ TEST_F(ChequeRegisterTest, GroupedPaymentSkipsChequesAlreadyRegistered)
     screen.paymentOrder = "51";
     const QueueCheque rows[] = {
         {"850001", QDate(2024, 3, 15), "PECAS AGUIA LTDA", Money::parse("1.000,00"), "001",
-         "0123-4", "1234-5", "0001234-5"},
+         "0123-4", "1234-5", "0001234-5", "51", "100"},
         {"000321", QDate(2024, 3, 15), QString::fromUtf8("Peças Águia"), Money::parse("400,00"),
-         "237", "4567", "9876-0", ""},
+         "237", "4567", "9876-0", "", "53", "100"},
     };
     QList<RegisterEntry> entries;
     for (const QueueCheque &row : rows)
@@ -287,7 +287,7 @@ TEST_F(ChequeRegisterTest, GroupedPaymentSkipsChequesAlreadyRegistered)
     EXPECT_EQ(row.value("HISTORICO").toString(), groupedPaymentHistory);
     EXPECT_EQ(row.value("REFERENCIA").toString(), "REF. CHEQUE: 000321");
     EXPECT_EQ(row.value("REF_TIPO").toString(), "O");
-    EXPECT_EQ(row.value("REF_CHAVE1").toString(), "51");
+    EXPECT_EQ(row.value("REF_CHAVE1").toString(), "53"); // its own order, not the screen's
     EXPECT_EQ(row.value("EXTENSO_LINHA1").toString(), "QUATROCENTOS REAIS");
     EXPECT_DOUBLE_EQ(row.value("VALOR").toDouble(), 400.0);
 }

@@ -10,7 +10,6 @@ struct KindCase {
     const char *radioButton;
     std::function<void(TImpCheque &)> options; // ticks the kind's own options
     const char *storedText;                     // IMPRESSORA of the register row
-    bool ordersLineUpdated;                     // CHEQN and DTIMP written back
     std::function<void(class PrintOnEveryKind &)> output;
 };
 
@@ -38,17 +37,17 @@ public:
 const QString payee = QStringLiteral("JOSE DA CONCEICAO");
 
 const KindCase kindCases[] = {
-    {"Shalter", "ckSHALTER", {}, "SHALTER", false,
+    {"Shalter", "ckSHALTER", {}, "SHALTER",
      [](PrintOnEveryKind &t) {
          t.expectTranscript({R"(ecfChequeDPrint300(1, "1.000,00", "JOSE DA CONCEICAO", "SAO TESTE", "20032024", "", "REAL", "REAIS") = 0)"});
      }},
-    {"Bematech", "ckBematech", {}, "BEMATECH", false,
+    {"Bematech", "ckBematech", {}, "BEMATECH",
      [](PrintOnEveryKind &t) {
          t.expectTranscript({R"(Bematech_DP_ImprimeCheque("001", "1.000,00", "JOSE DA CONCEICAO", "SAO TESTE", "20032024", "") = 1)",
                              R"(Bematech_DP_TravaDocumento(1) = 1)", R"(Bematech_DP_ImprimeTexto("\x0A", 1) = 1)",
                              R"(Bematech_DP_ImprimeTexto(".", 1) = 1)", R"(Bematech_DP_TravaDocumento(0) = 1)"});
      }},
-    {"Elgin", "ckELGIN", {}, "ELGIN", true,
+    {"Elgin", "ckELGIN", {}, "ELGIN",
      [](PrintOnEveryKind &t) {
          t.expectTranscript({R"(Imprecheq_Abre(1) = 1)", R"(Imprecheq_CampoCheque(1, 0, "JOSE DA CONCEICAO") = 1)",
                              R"(Imprecheq_CampoCheque(1, 1, "SAO TESTE") = 1)", R"(Imprecheq_CampoCheque(1, 2, "001") = 1)",
@@ -56,7 +55,7 @@ const KindCase kindCases[] = {
                              R"(Imprecheq_CampoCheque(1, 4, "200324") = 1)", R"(Imprecheq_ImprimeCheque(1) = 1)",
                              R"(Imprecheq_Fecha(1) = 1)"});
      }},
-    {"Sotomaq", "CkSotomaq", {}, "SOTOMAQ", true,
+    {"Sotomaq", "CkSotomaq", {}, "SOTOMAQ",
      [](PrintOnEveryKind &t) {
          t.expectTranscript({R"(PLUS_AbreEx(1, 9600, 0, 8, 1) = 1)", R"(PLUS_ProgramaBancos(1, 1, "ATLÂNTICO") = 1)",
                              R"(PLUS_CampoCheque(1, 0, "JOSE DA CONCEICAO") = 1)", R"(PLUS_CampoCheque(1, 1, "SAO TESTE") = 1)",
@@ -65,7 +64,7 @@ const KindCase kindCases[] = {
                              R"(PLUS_ImprimeCheque(1) = 1)", R"(PLUS_Ejeta(1) = 1)", R"(PLUS_Ejeta(1) = 1)",
                              R"(PLUS_Fecha(1) = 1)"});
      }},
-    {"Chronos", "CkChronos", {}, "CHRONOS", true,
+    {"Chronos", "CkChronos", {}, "CHRONOS",
      [](PrintOnEveryKind &t) {
          t.expectTranscript({R"(PLUS_AbreEx(1, 9600, 0, 8, 1) = 1)", R"(PLUS_Abre(1) = 1)",
                              R"(PLUS_CampoCheque(1, 0, "JOSE DA CONCEICAO") = 1)", R"(PLUS_CampoCheque(1, 1, "SAO TESTE") = 1)",
@@ -74,7 +73,7 @@ const KindCase kindCases[] = {
                              R"(PLUS_ImprimeCheque(1) = 1)", R"(PLUS_Ejeta(1) = 1)", R"(PLUS_Fecha(1) = 1)",
                              R"(PLUS_UltimoErro(1) = 0)"});
      }},
-    {"Menno", "ckMenno", {}, "MENNO", true,
+    {"Menno", "ckMenno", {}, "MENNO",
      [](PrintOnEveryKind &t) {
          EXPECT_EQ(t.portBytes(QStringLiteral("COM1")),
                    QByteArray("\x1b@\x1b\xa0JOSE DA CONCEICAO\r\x1b\xa1SAO TESTE\r\x1b\xa2"
@@ -83,21 +82,20 @@ const KindCase kindCases[] = {
                               "20/03/2024\r\x1b\xb0\r\n"));
      }},
     {"PertoChekOnSerialPort", "RBPerto_Chek", [](TImpCheque &s) { s.optPertoCOM->setChecked(true); }, "PERTO CHECK",
-     true,
      [](PrintOnEveryKind &t) {
          t.expectTranscript({R"(IniComm("COM1:4800,N,8,1") = 1)", R"(EnvComm("% JOSE DA CONCEICAO") = 1)",
                              R"(RecComm(500) = 1)", R"(EnvComm("!200324") = 1)", R"(RecComm(500) = 1)",
                              R"(EnvComm("#SAO TESTE") = 1)", R"(RecComm(500) = 1)",
                              R"(EnvComm("$4000000100000001") = 1)", R"(EndComm() = 1)"});
      }},
-    {"MatrixTextMode", "ckMatricial", {}, "MATRICIAL", true,
+    {"MatrixTextMode", "ckMatricial", {}, "MATRICIAL",
      [](PrintOnEveryKind &t) {
          const QByteArray bytes = t.portBytes(QStringLiteral("LPT1"));
          EXPECT_TRUE(bytes.startsWith("\x1b@\x11\x1b" "0\x1bx0\r\n")) << bytes.left(12).toHex().toStdString();
          for (const char *text : {"#1.000,00#", "(um mil reais)****", "JOSE DA CONCEICAO\r\n", "SAO TESTE\r", "2024\r\n"})
              EXPECT_TRUE(bytes.contains(text)) << text;
      }},
-    {"MatrixReport", "ckMatricial", [](TImpCheque &s) { s.cheqLayout->setChecked(true); }, "MATRICIAL", true,
+    {"MatrixReport", "ckMatricial", [](TImpCheque &s) { s.cheqLayout->setChecked(true); }, "MATRICIAL",
      [](PrintOnEveryKind &t) {
          t.expectPdfWith(QStringLiteral("rel_print.pdf"), {"JOSE", "CONCEICAO", "(1.000,00)", "MARCO"}, {190, 76});
      }},
@@ -106,18 +104,18 @@ const KindCase kindCases[] = {
          s.chPer->setChecked(true);
          s.chVis->setChecked(false);
      },
-     "MATRICIAL", false,
+     "MATRICIAL",
      [](PrintOnEveryKind &t) {
          ASSERT_EQ(t.matrix.delivered.size(), 1);
          const QString page = t.matrix.delivered.first().page.lines().join(u'\n');
          EXPECT_TRUE(page.contains(payee)) << page.toStdString();
          EXPECT_TRUE(page.contains(QStringLiteral("1.000,00"))) << page.toStdString();
      }},
-    {"Slip", "ckSlip", {}, "SLIP", true,
+    {"Slip", "ckSlip", {}, "SLIP",
      [](PrintOnEveryKind &t) {
          EXPECT_TRUE(t.portBytes(QStringLiteral("LPT1")).contains("JOSE DA CONCEICAO\r\n"));
      }},
-    {"Laser", "ckLaser", {}, "LASER/JATO TINTA", true,
+    {"Laser", "ckLaser", {}, "LASER/JATO TINTA",
      [](PrintOnEveryKind &t) {
          t.expectPdfWith(QStringLiteral("RelatorioAvulso.pdf"), {"JOSE", "CONCEICAO", "(1.000,00)"}, {76, 176});
      }},
@@ -144,7 +142,8 @@ TEST_P(PrintOnEveryKind, PrintsTheLoadedOrderRecordsItAndMarksTheOrderLine)
     EXPECT_EQ(rows[0][4].toString(), "REF. ORD. PAG.: 52");
     const QVariantList line = orderLine(502);
     EXPECT_EQ(line.value(0).toString(), "850002");
-    EXPECT_EQ(line.value(1).toDateTime(), c.ordersLineUpdated ? QDateTime(QDate(2024, 3, 15), {}) : QDateTime());
+    // Every printer that printed stamps the order line with today.
+    EXPECT_EQ(line.value(1).toDateTime(), QDateTime(QDate(2024, 3, 15), {}));
     EXPECT_EQ(s.lblBanco->text(), "ATLÂNTICO"); // the bank's layout name
 }
 

@@ -2,6 +2,9 @@
 
 #include "RadioGroup.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 namespace kivo::test {
 namespace {
 
@@ -43,24 +46,32 @@ TEST_F(PrintSteps, NoToTheReprintQuestionPrintsAndRecordsNothing)
     EXPECT_TRUE(orderLine(502).value(1).isNull());
 }
 
-// The number typed over the order's own cheque number: Yes renumbers the order line with the
-// cheque's date; No leaves its number and dates it today.
+// The number typed over the order's own cheque number, in the order's field or in the cheque
+// tab's: Yes renumbers the loaded order line with the cheque's date; No leaves its number and
+// dates it today. The number typed is the one printed and recorded.
 TEST_F(PrintSteps, ChangedChequeNumberAsksWhetherToRenumberTheOrderLine)
 {
     const struct {
+        const char *field;
         PromptButton answer;
         const char *cheqn;
         QDate printed;
-    } cases[] = {{Yes, "850099", QDate(2024, 3, 20)}, {No, "850002", QDate(2024, 3, 15)}};
+    } cases[] = {{"edChequeO", Yes, "850099", QDate(2024, 3, 20)},
+                 {"edChequeO", No, "850002", QDate(2024, 3, 15)},
+                 {"edCheque", Yes, "850099", QDate(2024, 3, 20)}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.cheqn);
+        SCOPED_TRACE(std::string(c.field) + " " + c.cheqn);
         execute(QStringLiteral("UPDATE CHEQORD SET CHEQN = '850002', DTIMP = NULL WHERE ORDPG = 502"));
         execute(QStringLiteral("DELETE FROM CHEQUE_CONTROLE WHERE NUMERO > 3"));
-        prompt.clear();
         TImpCheque &s = openWithCommands();
         loadOrder52(s);
         choosePrinter("ckMenno");
-        s.edChequeO->setText(QStringLiteral("850099"));
+        auto *field = control<QLineEdit>(c.field);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("850099"));
+        EXPECT_EQ(s.edChequeO->text(), "850099");
+        EXPECT_EQ(s.edCheque->text(), "850099");
         prompt.answer(c.answer);
         pressPrint(s);
         ASSERT_GE(prompt.shown().size(), 1);
@@ -78,44 +89,165 @@ TEST_F(PrintSteps, ChangedChequeNumberAsksWhetherToRenumberTheOrderLine)
     }
 }
 
-// However the printing ends, the new cheque is recorded; the order line only after a print.
-TEST_F(PrintSteps, AFailedPrintIsRecordedAndItsErrorToldAfterwards)
+// A print the device reported as failed is recorded, since its leaf may be spoiled, after its
+// failure was told; a print that never reached the printer is not. Neither stamps the order.
+TEST_F(PrintSteps, OnlyWhatReachedThePrinterIsRecordedAndTheFailureIsToldFirst)
 {
     TImpCheque &s = openWithCommands();
     loadOrder52(s);
-
-    simulate({{QStringLiteral("Imprecheq_Abre"), {0}}});
+    simulate({{QStringLiteral("Imprecheq_ImprimeCheque"), {0}}});
     choosePrinter("ckELGIN");
+    prompt.clear();
     pressPrint(s);
     ASSERT_EQ(recorded().size(), 1u);
     EXPECT_EQ(recorded()[0][1].toString(), "ELGIN");
     EXPECT_TRUE(orderLine(502).value(1).isNull());
+    ASSERT_EQ(prompt.texts().size(), 2);
+    EXPECT_EQ(prompt.texts()[0], "Impressora Não Disponível ( impressão )");
+    EXPECT_TRUE(prompt.texts()[1].startsWith(QStringLiteral("Cheque salvo na lista com sucesso!")));
 
-    execute(QStringLiteral("DELETE FROM CHEQUE_CONTROLE WHERE NUMERO > 3"));
-    simulate({}, {QStringLiteral("LPT1")});
-    choosePrinter("ckMatricial");
-    prompt.clear();
-    pressPrint(s);
-    ASSERT_EQ(recorded().size(), 1u);
-    EXPECT_EQ(recorded()[0][1].toString(), "MATRICIAL");
-    ASSERT_EQ(errors.size(), 1);
+    const struct {
+        const char *name;
+        std::function<void()> setUp;
+        bool raisesError;
+    } notSent[] = {
+        {"PortNotOpened",
+         [this] {
+             simulate({{QStringLiteral("Imprecheq_Abre"), {0}}});
+             choosePrinter("ckELGIN");
+         },
+         false},
+        {"PortNotConfigured",
+         [this] {
+             simulate({}, {QStringLiteral("LPT1")});
+             choosePrinter("ckMatricial");
+         },
+         true},
+    };
+    for (const auto &c : notSent) {
+        SCOPED_TRACE(c.name);
+        execute(QStringLiteral("DELETE FROM CHEQUE_CONTROLE WHERE NUMERO > 3"));
+        c.setUp();
+        prompt.clear();
+        errors.clear();
+        pressPrint(s);
+        EXPECT_TRUE(recorded().empty());
+        EXPECT_TRUE(orderLine(502).value(1).isNull());
+        EXPECT_FALSE(prompt.texts().join(u' ').contains(QStringLiteral("salvo")));
+        EXPECT_EQ(errors.size(), c.raisesError ? 1 : 0) << errors.join(u'|').toStdString();
+    }
+    ASSERT_FALSE(errors.isEmpty());
     EXPECT_TRUE(errors.first().contains(QStringLiteral("porta não configurada"))) << errors.first().toStdString();
-    // The register's own message came first: the error is told after the recording.
-    EXPECT_TRUE(prompt.texts().join(u' ').contains(QStringLiteral("Cheque salvo na lista com sucesso!")));
 }
 
-TEST_F(PrintSteps, PertoChekInDesignModeWritesTheTestFileAndStillRecords)
+TEST_F(PrintSteps, PertoChekInDesignModeWritesTheTestFileAndRecordsNothing)
 {
     TImpCheque &s = openWithCommands({QStringLiteral("design")});
     loadOrder52(s);
     choosePrinter("RBPerto_Chek");
     s.optPertoCOM->setChecked(true);
     s.RGPerto_Check->setItemIndex(-1);
+    prompt.clear();
     pressPrint(s);
     EXPECT_EQ(s.RGPerto_Check->itemIndex(), 0);
     EXPECT_TRUE(QFile::exists(QDir(installation.programFolder()).filePath(QStringLiteral("TesteCheque.txt"))));
     EXPECT_TRUE(transcript().isEmpty());
-    EXPECT_EQ(recorded().size(), 1u);
+    // A test print is not a cheque: no register row, no "salvo", no stamp on the order.
+    EXPECT_TRUE(recorded().empty());
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
+    EXPECT_TRUE(orderLine(502).value(1).isNull());
+}
+
+// Refused before anything is sent: nothing printed, nothing recorded, and the reason told.
+TEST_F(PrintSteps, AmountsThePrinterOrTheWordsCannotCarryAreRefused)
+{
+    const struct {
+        const char *radioButton;
+        const char *amount;
+        const char *message;
+    } cases[] = {
+        {"RBPerto_Chek", "25.000.000,00",
+         "O valor do cheque (25.000.000,00) é maior que o maior valor aceito pela impressora PertoChek "
+         "(21.474.836,47). Nada foi impresso."},
+        {"ckMenno", "1.000.000.000.000,00",
+         "O valor do cheque (1.000.000.000.000,00) é maior que o maior valor que pode ser escrito por extenso "
+         "(999.999.999.999,99). Nada foi impresso."},
+        {"ckMenno", "0,00", "O valor do cheque (0,00) deve ser maior que zero."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.amount);
+        TImpCheque &s = openWithCommands();
+        loadOrder52(s);
+        choosePrinter(c.radioButton);
+        s.optPertoCOM->setChecked(true);
+        s.edValorCH->setText(QString::fromUtf8(c.amount));
+        prompt.clear();
+        pressPrint(s);
+        EXPECT_EQ(prompt.texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_TRUE(transcript().isEmpty());
+        EXPECT_TRUE(portBytes(QStringLiteral("COM1")).isEmpty());
+        EXPECT_TRUE(recorded().empty());
+        EXPECT_TRUE(orderLine(502).value(1).isNull());
+    }
+}
+
+// Closing the preview without printing is not a printed cheque.
+TEST_F(PrintSteps, APreviewClosedWithoutPrintingRecordsNothing)
+{
+    const struct {
+        const char *name;
+        std::function<void(TImpCheque &)> choose;
+    } cases[] = {
+        {"Laser", [this](TImpCheque &) { choosePrinter("ckLaser"); }},
+        {"MatrixReport",
+         [this](TImpCheque &s) {
+             choosePrinter("ckMatricial");
+             s.cheqLayout->setChecked(true);
+         }},
+        {"MatrixPersonalised",
+         [this](TImpCheque &s) {
+             choosePrinter("ckMatricial");
+             s.chPer->setChecked(true);
+             s.chVis->setChecked(true);
+         }},
+    };
+    pdfs.answer = JobResult::Cancelled;
+    matrix.answer = JobResult::Cancelled;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TImpCheque &s = openWithCommands();
+        loadOrder52(s);
+        c.choose(s);
+        const qsizetype pdfsBefore = pdfs.files().size();
+        matrix.delivered.clear();
+        prompt.clear();
+        pressPrint(s);
+        EXPECT_EQ(pdfs.files().size() - pdfsBefore + matrix.delivered.size(), 1); // the preview was shown
+        EXPECT_TRUE(recorded().empty());
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
+        EXPECT_TRUE(orderLine(502).value(1).isNull());
+    }
+}
+
+// Payee and city are capitals however they arrive: loaded from the document, typed or pasted.
+TEST_F(PrintSteps, PayeeAndCityAreCapitalsOnTheScreenAndInTheRegister)
+{
+    execute(QStringLiteral("UPDATE DESFOR SET NOME = 'José da Conceição' WHERE CODIF = 101"));
+    TImpCheque &s = openWithCommands();
+    loadOrder52(s);
+    EXPECT_EQ(s.edFavorecido->text(), QStringLiteral("JOSÉ DA CONCEIÇÃO"));
+    s.edCidade->clear();
+    QApplication::clipboard()->setText(QStringLiteral("são joaquim"));
+    s.edCidade->setFocus();
+    QTest::keyClick(s.edCidade, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(s.edCidade, QStringLiteral(" do sul"));
+    EXPECT_EQ(s.edCidade->text(), QStringLiteral("SÃO JOAQUIM DO SUL"));
+    choosePrinter("ckMenno");
+    pressPrint(s);
+    ASSERT_EQ(recorded().size(), 1u);
+    EXPECT_EQ(recorded()[0][3].toString(), "JOSE DA CONCEICAO");
+    EXPECT_EQ(dm.queryValue(QStringLiteral("SELECT CIDADE FROM CHEQUE_CONTROLE WHERE NUMERO > 3")).toString(),
+              QStringLiteral("SÃO JOAQUIM DO SUL"));
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "PrintFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 
 namespace kivo::test {
 namespace {
@@ -40,6 +44,19 @@ protected:
                         {o.order, number++, cheque, QDateTime(QDate::fromString(QLatin1String(o.date), Qt::ISODate), {}),
                          value});
         }
+    }
+
+    // Order 85 (805) on 06/05/2024: cheque 870004, 20,00; the register already holds another
+    // cheque 870004 of the account (row 900: 3.400,00 to another payee, deleted).
+    void addOrder805()
+    {
+        execute(QStringLiteral("INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, DTPAG, CODIF, VALOR, DESCO, ANULA, PRODU) "
+                               "VALUES (805, 85, DATE '2024-05-06', 100, 0, 0, 0, 'Folha')"));
+        execute(QStringLiteral("INSERT INTO CHEQORD (ORDPG, CHEQORD, CONTA, CHEQN, VALOR) "
+                               "VALUES (805, 1, '4444-4', '870004', 20.00)"));
+        execute(QStringLiteral("INSERT INTO CHEQUE_CONTROLE (NUMERO, BANCO, AGENCIA, CONTA, CHEQUE, VALOR, FAVORECIDO, "
+                               "DATA, EMPRESA, EXCLUIDO) VALUES (900, '001', '0123-4', '4444-4', '870004', 3400.00, "
+                               "'OUTRO FAVORECIDO', DATE '2024-01-10', 1, 'S')"));
     }
 
     // Opens the queue from the payment-order group with the matrix report chosen.
@@ -168,20 +185,22 @@ TEST_F(Queue, NothingMarkedPrintsNothing)
 
 TEST_F(Queue, GroupedRunPrintsEveryMarkedRowInQueueOrderAndRecordsTheNewOnes)
 {
-    // A third cheque already in the register is printed again but not recorded twice.
-    execute(QStringLiteral("INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, DTPAG, CODIF, VALOR, DESCO, ANULA, PRODU) "
-                           "VALUES (805, 85, DATE '2024-05-06', 100, 0, 0, 0, 'Folha')"));
-    execute(QStringLiteral("INSERT INTO CHEQORD (ORDPG, CHEQORD, CONTA, CHEQN, VALOR) "
-                           "VALUES (805, 1, '4444-4', '870004', 20.00)"));
+    // A third cheque whose number the register already holds for another payee: the clerk
+    // is shown both and chooses to print it as a reprint.
+    addOrder805();
     TImpCheque &s = openQueue();
     search(QStringLiteral("4444-4"));
     unmark(1);
-    execute(QStringLiteral("INSERT INTO CHEQUE_CONTROLE (NUMERO, BANCO, AGENCIA, CONTA, CHEQUE, VALOR, EMPRESA) "
-                           "VALUES (900, '001', '0123-4', '4444-4', '870004', 20.00, 1)"));
     prompt.clear();
+    prompt.answer(Yes);
     QTest::mouseClick(queue->btnLista, Qt::LeftButton);
     settle();
 
+    ASSERT_FALSE(prompt.shown().isEmpty());
+    const QString question = prompt.shown().first().message.text;
+    EXPECT_TRUE(question.contains(QStringLiteral("Cheque 870004 (R$ 20,00, PEÇAS ÁGUIA LTDA) - na lista: R$ 3.400,00, "
+                                                 "OUTRO FAVORECIDO, de 10/01/2024")))
+        << question.toStdString();
     ASSERT_EQ(pdfs.files().size(), 1);
     EXPECT_TRUE(pdfs.files().first().endsWith(QStringLiteral("rel_print.pdf")));
     EXPECT_EQ(readPdfInfo(pdfs.files().first()).pages, 2);
@@ -204,52 +223,179 @@ TEST_F(Queue, GroupedRunPrintsEveryMarkedRowInQueueOrderAndRecordsTheNewOnes)
         EXPECT_EQ(file[i]["pCONTA_COMPLETA"].toString(), "0004444-4");
     }
     const auto registered = recorded();
-    ASSERT_EQ(registered.size(), 2u); // the new one and the one already there (900)
+    ASSERT_EQ(registered.size(), 2u); // the new one and the one already there (900), revived
     EXPECT_EQ(registered[0][0].toString(), "870001");
     EXPECT_EQ(registered[0][1].toString(), "MATRICIAL");
     EXPECT_EQ(registered[0][2].toDouble(), 150.0);
     EXPECT_EQ(registered[1][0].toString(), "870004");
+    EXPECT_EQ(registered[1][2].toDouble(), 3400.0);
+    EXPECT_EQ(dm.queryValue(QStringLiteral("SELECT COUNT(*) FROM CHEQUE_CONTROLE WHERE NUMERO = 900 AND EXCLUIDO IS NULL"))
+                  .toInt(),
+              1);
+    // Each row names and stamps its own order, not the order on the screen behind the queue.
+    EXPECT_EQ(dm.queryValue(QStringLiteral("SELECT REF_TIPO || ':' || REF_CHAVE1 FROM CHEQUE_CONTROLE "
+                                        "WHERE CHEQUE = '870001'"))
+                  .toString(),
+              "O:81");
+    const QDateTime today(QDate(2024, 3, 15), {});
+    EXPECT_EQ(orderLine(801).value(1).toDateTime(), today);
+    EXPECT_EQ(orderLine(805).value(1).toDateTime(), today);
+    EXPECT_EQ(orderLine(804).value(1).toDateTime(), QDateTime()) << "unmarked";
+    EXPECT_EQ(orderLine(502).value(1).toDateTime(), QDateTime()) << "the screen's order printed nothing";
     EXPECT_TRUE(prompt.texts().contains(QStringLiteral("Cheques salvos na lista com sucesso!")));
     EXPECT_EQ(s.edBanco->text(), "001");
     // Printing leaves the marks as they were.
     EXPECT_EQ(rows(), (QStringList{"870001 150,00 S", "870003 75,00 N", "870004 20,00 S"}));
 }
 
-TEST_F(Queue, ACancelledRunRecordsWhatWasPrintedAndLeavesTheRestMarked)
+TEST_F(Queue, RowsTheRegisterHoldsAreLeftOutOrStopTheRun)
 {
+    addOrder805();
+    const struct {
+        PromptButton answer;
+        int pages;
+        QStringList recordedCheques;
+    } cases[] = {
+        {No, 2, {"870001", "870003"}},
+        {Cancel, 0, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        execute(QStringLiteral("DELETE FROM CHEQUE_CONTROLE WHERE NUMERO > 3 AND NUMERO <> 900"));
+        openQueue();
+        search(QStringLiteral("4444-4"));
+        const int before = int(pdfs.files().size());
+        prompt.answer(c.answer);
+        QTest::mouseClick(queue->btnLista, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(pdfs.files().size() - before, c.pages ? 1 : 0);
+        if (c.pages)
+            EXPECT_EQ(readPdfInfo(pdfs.files().last()).pages, c.pages);
+        QStringList cheques;
+        for (const auto &row : recorded())
+            cheques << row[0].toString();
+        cheques.removeAll(QStringLiteral("870004")); // row 900, there before
+        EXPECT_EQ(cheques, c.recordedCheques);
+    }
+}
+
+TEST_F(Queue, CancellingTheProgressPrintsWhatWasComposedAndTheNextRunTheRest)
+{
+    addOrder805();
+    execute(QStringLiteral("DELETE FROM CHEQUE_CONTROLE WHERE NUMERO = 900"));
     openQueue();
     search(QStringLiteral("4444-4"));
-    print->queueProgress = [](int done, int) { return done < 1; };
+    print->progressDelayMs = 0;
+    // The clerk presses "Cancelar" on the real progress window as soon as it shows.
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&cancel] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QProgressDialog *>(window);
+            if (dialog && dialog->isVisible()) {
+                cancel.stop();
+                QTest::mouseClick(dialog->findChild<QPushButton *>(), Qt::LeftButton);
+                return;
+            }
+        }
+    });
+    cancel.start(0);
     prompt.clear();
     QTest::mouseClick(queue->btnLista, Qt::LeftButton);
     settle();
-    EXPECT_EQ(readPdfInfo(pdfs.files().value(0)).pages, 1);
-    const auto registered = recorded();
-    ASSERT_EQ(registered.size(), 1u);
-    EXPECT_EQ(registered[0][0].toString(), "870001");
+    EXPECT_FALSE(cancel.isActive()) << "the progress window never showed";
+    const int printed = readPdfInfo(pdfs.files().value(0)).pages;
+    ASSERT_GE(printed, 1);
+    ASSERT_LT(printed, 3);
+    EXPECT_EQ(recorded().size(), size_t(printed));
     EXPECT_TRUE(prompt.texts().contains(QStringLiteral(
-        "Impressão interrompida: 1 de 2 cheques foram impressos. Os demais continuam marcados na lista.")));
-    EXPECT_EQ(rows(), (QStringList{"870001 150,00 N", "870003 75,00 S"}));
+        "Impressão interrompida: %1 de 3 cheques foram impressos. Os demais continuam marcados na lista.")
+                                            .arg(printed)));
 
-    print->queueProgress = {};
     QTest::mouseClick(queue->btnLista, Qt::LeftButton);
     settle();
-    ASSERT_EQ(recorded().size(), 2u);
-    EXPECT_EQ(recorded()[1][0].toString(), "870003");
+    EXPECT_EQ(readPdfInfo(pdfs.files().value(1)).pages, 3 - printed);
+    QStringList cheques;
+    for (const auto &row : recorded())
+        cheques << row[0].toString();
+    EXPECT_EQ(cheques, (QStringList{"870001", "870003", "870004"}));
 }
 
-TEST_F(Queue, GroupedRunOnThePagePrinterPrintsTheScreensChequeOnly)
+TEST_F(Queue, APreviewClosedWithoutPrintingChangesNothing)
 {
-    TImpCheque &s = openQueue();
+    openQueue();
     search(QStringLiteral("4444-4"));
-    choosePrinter("ckLaser");
-    ASSERT_TRUE(s.grupoListaOrdem->isVisible());
+    pdfs.answer = JobResult::Cancelled;
+    prompt.clear();
     QTest::mouseClick(queue->btnLista, Qt::LeftButton);
     settle();
-    ASSERT_EQ(pdfs.files().size(), 1);
-    EXPECT_TRUE(pdfs.files().first().endsWith(QStringLiteral("RelatorioAvulso.pdf")));
-    EXPECT_EQ(readPdfInfo(pdfs.files().first()).pages, 1);
+    EXPECT_EQ(pdfs.files().size(), 1); // shown, not printed
     EXPECT_TRUE(recorded().empty());
+    EXPECT_EQ(orderLine(801).value(1).toDateTime(), QDateTime());
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(rows(), (QStringList{"870001 150,00 S", "870003 75,00 S"}));
+}
+
+TEST_F(Queue, AGroupThatCannotPrintPrintsAndRecordsNothing)
+{
+    // A row without a payment date, a row whose amount has no words, and a printer that does
+    // not print groups: each stops the whole run before anything is printed.
+    const struct {
+        const char *name;
+        std::function<void(TImpCheque &)> setUp;
+        const char *message;
+    } cases[] = {
+        {"NoDate",
+         [this](TImpCheque &) { execute(QStringLiteral("UPDATE ORDPAG SET DTPAG = NULL WHERE ORDPG = 804")); },
+         "Não foi possível preparar o cheque 870003 da Ordem de Pagamento 84"},
+        {"AmountWithoutWords",
+         [this](TImpCheque &) {
+             execute(QStringLiteral("UPDATE CHEQORD SET VALOR = 1000000000000 WHERE ORDPG = 804"));
+         },
+         "No cheque 870003 da Ordem de Pagamento 84:\r\nO valor do cheque (1.000.000.000.000,00) é maior"},
+        {"TextModeMatrix", [](TImpCheque &s) { click(s.cheqLayout); },
+         "Os cheques da lista de OP são impressos juntos somente"},
+        {"PagePrinter", [this](TImpCheque &) { choosePrinter("ckLaser"); },
+         "Os cheques da lista de OP são impressos juntos somente"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TImpCheque &s = openQueue();
+        c.setUp(s);
+        search(QStringLiteral("4444-4"));
+        ASSERT_TRUE(s.grupoListaOrdem->isVisible());
+        prompt.clear();
+        QTest::mouseClick(queue->btnLista, Qt::LeftButton);
+        settle();
+        EXPECT_TRUE(pdfs.files().isEmpty());
+        EXPECT_TRUE(portBytes(QStringLiteral("LPT1")).isEmpty());
+        EXPECT_TRUE(recorded().empty());
+        EXPECT_EQ(orderLine(801).value(1).toDateTime(), QDateTime());
+        ASSERT_EQ(prompt.texts().size(), 1) << prompt.texts().join(u'|').toStdString();
+        EXPECT_TRUE(prompt.texts().first().startsWith(QString::fromUtf8(c.message)))
+            << prompt.texts().first().toStdString();
+    }
+}
+
+TEST_F(Queue, MandatoryChequeDataIsEachRowsOwn)
+{
+    execute(QStringLiteral("UPDATE CADCLI SET CHEQUE_DADOS = 'S'"));
+    execute(QStringLiteral("UPDATE DESCON SET AGENCIA = NULL WHERE CONTA = '4444-4'"));
+    TImpCheque &s = openQueue();
+    search(QStringLiteral("4444-4"));
+    s.edConta->clear(); // the screen's own fields do not count in a grouped run
+    prompt.clear();
+    QTest::mouseClick(queue->btnLista, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(prompt.texts(),
+              QStringList{"Informação da Agência é de Prenchimento Obrigátorio! conforme parâmetrizado!\r\n"
+                          "Falta no cheque 870001 da Ordem de Pagamento 81.\r\nNenhum cheque foi impresso."});
+    EXPECT_TRUE(pdfs.files().isEmpty());
+
+    execute(QStringLiteral("UPDATE DESCON SET AGENCIA = '0123-4' WHERE CONTA = '4444-4'"));
+    search(QStringLiteral("4444-4"));
+    QTest::mouseClick(queue->btnLista, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(recorded().size(), 2u);
 }
 
 TEST_F(Queue, VoltarHidesTheQueueAndTheCommandIsBackToOneCheque)

@@ -93,12 +93,36 @@ ChequeRegister::DuplicateCheck ChequeRegister::checkDuplicate(const ChequeData &
     if (!m_prompt.confirm(QStringLiteral("Atenção"), question, PromptIcon::Question, No))
         return DuplicateCheck::Stop;
 
+    revive(data.bankCode, data.agency, data.account, chequeNumber);
+    return DuplicateCheck::Reprint;
+}
+
+std::optional<ChequeRegister::RegisteredCheque> ChequeRegister::registeredCheque(const QString &bankCode,
+                                                                                 const QString &agency,
+                                                                                 const QString &account,
+                                                                                 const QString &chequeNumber)
+{
+    fb::Transaction transaction = m_attachment.begin(fb::TransactionOptions::readOnlyCommitted());
+    const auto rows = fb::queryRows(transaction,
+                                    QStringLiteral("SELECT FIRST 1 FAVORECIDO, VALOR, DATA, EXCLUIDO "
+                                                   "FROM CHEQUE_CONTROLE WHERE ")
+                                        + sameChequeCondition + QStringLiteral(" ORDER BY NUMERO"),
+                                    sameChequeParams(bankCode, agency, account, chequeNumber));
+    transaction.commit();
+    if (rows.empty())
+        return std::nullopt;
+    const QVariantList &row = rows.front();
+    return RegisteredCheque{row[0].toString(), row[1].toDouble(), row[2].toDate(), !row[3].toString().isEmpty()};
+}
+
+void ChequeRegister::revive(const QString &bankCode, const QString &agency, const QString &account,
+                            const QString &chequeNumber)
+{
     fb::Transaction transaction = m_attachment.begin(m_saveOptions);
     fb::execute(transaction,
                 QStringLiteral("UPDATE CHEQUE_CONTROLE SET EXCLUIDO = NULL WHERE ") + sameChequeCondition,
-                sameChequeParams(data.bankCode, data.agency, data.account, chequeNumber));
+                sameChequeParams(bankCode, agency, account, chequeNumber));
     transaction.commit();
-    return DuplicateCheck::Reprint;
 }
 
 ChequeRegister::Outcome ChequeRegister::RecordPrintedCheque(const ChequeData &data,
@@ -132,7 +156,8 @@ ChequeRegister::Outcome ChequeRegister::RecordPrintedCheque(const ChequeData &da
     return outcome;
 }
 
-int ChequeRegister::RecordPrintedCheque(const QList<RegisterEntry> &groupedRows)
+int ChequeRegister::RecordPrintedCheque(const QList<RegisterEntry> &groupedRows,
+                                        const std::function<void(int done, int total)> &progress)
 {
     int recorded = 0;
     reportingFailures([&] {
@@ -142,6 +167,8 @@ int ChequeRegister::RecordPrintedCheque(const QList<RegisterEntry> &groupedRows)
             std::optional<fb::Transaction> transaction = m_attachment.begin(m_saveOptions);
             if (claim(*transaction, entry) && save(entry, transaction))
                 ++recorded;
+            if (progress)
+                progress(int(&entry - groupedRows.constData()) + 1, int(groupedRows.size()));
         }
         m_prompt.show(QStringLiteral("Ok"), QStringLiteral("Cheques salvos na lista com sucesso!"),
                       PromptIcon::Information);

@@ -39,6 +39,20 @@ public:
     bool isRegistered(const QString &bankCode, const QString &agency, const QString &account,
                       const QString &chequeNumber);
 
+    // What the register holds for a cheque (its first row, deleted ones included), for the
+    // clerk to compare with the cheque about to be printed.
+    struct RegisteredCheque {
+        QString payee;
+        double amount = 0;
+        QDate date;
+        bool deleted = false;
+    };
+    std::optional<RegisteredCheque> registeredCheque(const QString &bankCode, const QString &agency,
+                                                     const QString &account, const QString &chequeNumber);
+    // Makes every row of the cheque live again: it is printed again, as a reprint.
+    void revive(const QString &bankCode, const QString &agency, const QString &account,
+                const QString &chequeNumber);
+
     // Commitment, parcel ("0" when empty) and amount for the copy report of a commitment.
     struct CommitmentCopyRow {
         QString commitment;
@@ -54,8 +68,9 @@ public:
     // shown ("Ocorreram problemas:"), changes the database refuses are rolled back silently.
     Outcome RecordPrintedCheque(const ChequeData &data, const QString &printer, bool newCheque);
     // Records every row of a grouped payment not yet in the register, one transaction each.
-    // Returns how many rows were recorded.
-    int RecordPrintedCheque(const QList<RegisterEntry> &groupedRows);
+    // Returns how many rows were recorded; `progress` is told after each row.
+    int RecordPrintedCheque(const QList<RegisterEntry> &groupedRows,
+                            const std::function<void(int done, int total)> &progress = {});
 
     // CONTAC of DESCON for the account; empty when the account is blank or unknown.
     static QString fullAccountOf(fb::Attachment &attachment, const QString &account);

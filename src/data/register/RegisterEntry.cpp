@@ -36,7 +36,7 @@ RegisterEntry RegisterEntry::forCheque(const ChequeData &data, const ChequeTexts
 {
     RegisterEntry entry = entryFromTexts(data, texts);
     entry.date = today;
-    entry.payee = SemAcentos(data.payee);
+    entry.payee = Maiusculas(SemAcentos(data.payee));
     entry.originalPayee = SemAcentos(data.originalPayee);
     entry.printer = printer;
     entry.city = Maiusculas(data.city);

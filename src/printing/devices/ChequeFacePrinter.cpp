@@ -81,7 +81,7 @@ PrintOutcome ChequeFacePrinter::printElgin(const ChequeData &data, const Printer
     int channel = printer.Imprecheq_Abre(options.serialPortNumber());
     if (channel == 0) {
         showError(QStringLiteral("Porta Serial Não Disponível ..."));
-        return PrintOutcome::Failed;
+        return PrintOutcome::NotSent;
     }
     const struct {
         int field;
@@ -224,7 +224,7 @@ PrintOutcome ChequeFacePrinter::printTextMode(const ChequeData &data, const Prin
     if (!layout) {
         m_context.prompt->show(QStringLiteral("Validação"), QStringLiteral("Configuração para o Banco não Encontrada"),
                                PromptIcon::Warning);
-        return PrintOutcome::Failed;
+        return PrintOutcome::NotSent;
     }
     const auto port = m_context.devices->openPort(options.cboLPT);
     try {

@@ -19,14 +19,15 @@ EscPCommandSet MatrixPrinter::commandSet() const
     return m_setup.customModel ? EscPCommandSet::customEpson() : EscPCommandSet::epson();
 }
 
-void MatrixPrinter::deliver(const MatrixPage &page, const MatrixDelivery &delivery)
+JobResult MatrixPrinter::deliver(const MatrixPage &page, const MatrixDelivery &delivery)
 {
     if (!delivery.preview) {
         print(page, delivery.route);
-        return;
+        return JobResult::Sent;
     }
+    // The preview accepts itself only after its print action has sent the job.
     MatrixPreviewDialog preview(page, delivery, *this);
-    preview.exec();
+    return preview.exec() == QDialog::Accepted ? JobResult::Sent : JobResult::Cancelled;
 }
 
 void MatrixPrinter::print(const MatrixPage &page, MatrixDelivery::Route route)

@@ -17,7 +17,8 @@ class MatrixPrinter final : public MatrixSink {
 public:
     explicit MatrixPrinter(Devices &devices, RawSystemPrinter systemPrinter = RawSystemPrinter());
 
-    void deliver(const MatrixPage &page, const MatrixDelivery &delivery) override;
+    // Sent when printed, straight away or from the preview.
+    JobResult deliver(const MatrixPage &page, const MatrixDelivery &delivery) override;
     // Throws InputOutputError when the port cannot be opened or written, Error when the
     // system printer refuses the job.
     void print(const MatrixPage &page, MatrixDelivery::Route route);

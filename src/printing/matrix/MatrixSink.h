@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JobResult.h"
 #include "MatrixDelivery.h"
 
 namespace kivo {
@@ -11,7 +12,7 @@ class MatrixPage;
 class MatrixSink {
 public:
     virtual ~MatrixSink() = default;
-    virtual void deliver(const MatrixPage &page, const MatrixDelivery &delivery) = 0;
+    virtual JobResult deliver(const MatrixPage &page, const MatrixDelivery &delivery) = 0;
 };
 
 } // namespace kivo

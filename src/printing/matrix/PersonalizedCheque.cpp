@@ -70,9 +70,9 @@ PersonalizedOutcome IMPRIMIR_PERSONALIZADO(const ChequeData &data, const Printer
     printIfNotBlank(job, row.DIAA, row.DIAB, date.day);
     printIfNotBlank(job, row.MESA, row.MESB, date.month);
     printIfNotBlank(job, row.ANOA, row.ANOB, date.year);
-    sink.deliver(job.close(), {options.chVis, QStringLiteral("Visualizar Impressão"),
-                               MatrixDelivery::Route::SystemPrinter});
-    return PersonalizedOutcome::Printed;
+    const JobResult result = sink.deliver(job.close(), {options.chVis, QStringLiteral("Visualizar Impressão"),
+                                                        MatrixDelivery::Route::SystemPrinter});
+    return result == JobResult::Sent ? PersonalizedOutcome::Printed : PersonalizedOutcome::Cancelled;
 }
 
 } // namespace kivo

@@ -14,6 +14,7 @@ struct PrinterOptions;
 
 enum class PersonalizedOutcome {
     Printed,
+    Cancelled,     // the preview was closed without printing
     MissingBank,   // the caller puts the focus on edBanco
     MissingLayout, // the bank has no personalised layout
 };

@@ -15,7 +15,9 @@ public:
 
     explicit FileReportSink(QString folder, Format format = Format::Pdf, double dotsPerInch = 150);
 
-    void present(const ReportDocument &document) override;
+    // Writes the files and answers `answer`, as a user who prints or closes the preview.
+    JobResult present(const ReportDocument &document) override;
+    JobResult answer = JobResult::Sent;
 
     const QStringList &files() const { return m_files; }
 

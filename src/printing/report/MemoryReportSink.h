@@ -9,7 +9,13 @@ namespace kivo {
 // Keeps every presented report, for tests that read what would have been printed.
 class MemoryReportSink final : public ReportSink {
 public:
-    void present(const ReportDocument &document) override { m_documents.append(document); }
+    JobResult present(const ReportDocument &document) override
+    {
+        m_documents.append(document);
+        return answer;
+    }
+    // What the next presentations answer, as a user who prints or closes the preview.
+    JobResult answer = JobResult::Sent;
 
     const QList<ReportDocument> &documents() const { return m_documents; }
     const ReportDocument &last() const { return m_documents.last(); }

@@ -12,7 +12,8 @@ class PreviewReportSink final : public ReportSink {
 public:
     explicit PreviewReportSink(QWidget *parent = nullptr) : m_parent(parent) {}
 
-    void present(const ReportDocument &document) override;
+    // Sent when the user printed from the preview.
+    JobResult present(const ReportDocument &document) override;
 
 private:
     QWidget *m_parent;

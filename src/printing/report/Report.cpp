@@ -22,9 +22,9 @@ ReportDocument Report::render(const QDateTime &printTime) const
     return ReportRenderer(design, m_data, printTime).render();
 }
 
-void Report::print(ReportSink &sink, const QDateTime &printTime) const
+JobResult Report::print(ReportSink &sink, const QDateTime &printTime) const
 {
-    sink.present(render(printTime));
+    return sink.present(render(printTime));
 }
 
 } // namespace kivo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JobResult.h"
 #include "ReportData.h"
 #include "ReportDocument.h"
 #include "ReportTemplate.h"
@@ -35,7 +36,7 @@ public:
     std::function<void(ReportTemplate &)> beforePrint;
 
     ReportDocument render(const QDateTime &printTime) const;
-    void print(ReportSink &sink, const QDateTime &printTime) const;
+    JobResult print(ReportSink &sink, const QDateTime &printTime) const;
 
 private:
     ReportTemplate m_builtInDesign;

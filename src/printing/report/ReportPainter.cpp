@@ -117,7 +117,8 @@ void ReportPainter::paintPage(QPainter &painter, const RenderedPage &page, doubl
     painter.restore();
 }
 
-bool ReportPainter::print(const ReportDocument &document, QPagedPaintDevice &device)
+bool ReportPainter::print(const ReportDocument &document, QPagedPaintDevice &device,
+                         const std::function<bool(int done, int total)> &pageDone)
 {
     device.setPageLayout(pageLayout(document));
     QPainter painter;
@@ -128,6 +129,8 @@ bool ReportPainter::print(const ReportDocument &document, QPagedPaintDevice &dev
         if (i > 0)
             device.newPage();
         paintPage(painter, document.pages[i], dotsPerMm);
+        if (pageDone && !pageDone(i + 1, int(document.pages.size())))
+            break;
     }
     return painter.end();
 }

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -20,7 +21,9 @@ public:
 
     // Sets the device's page to the report's paper (no margins: positions already include
     // them) and draws every page. Returns false when the device cannot be painted on.
-    static bool print(const ReportDocument &document, QPagedPaintDevice &device);
+    // `pageDone` is told after each page; when it answers false the drawing stops there.
+    static bool print(const ReportDocument &document, QPagedPaintDevice &device,
+                      const std::function<bool(int done, int total)> &pageDone = {});
 
     // Writes the document as a PDF file; throws Error when the file cannot be written.
     static void writePdf(const ReportDocument &document, const QString &path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JobResult.h"
 #include "ReportDocument.h"
 
 namespace kivo {
@@ -9,7 +10,7 @@ namespace kivo {
 class ReportSink {
 public:
     virtual ~ReportSink() = default;
-    virtual void present(const ReportDocument &document) = 0;
+    virtual JobResult present(const ReportDocument &document) = 0;
 };
 
 } // namespace kivo

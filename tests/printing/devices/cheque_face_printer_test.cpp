@@ -83,8 +83,10 @@ TEST_F(ChequeFacePrinterTest, ElginPassesEachChannelOnAndStopsAtTheFirstFailure)
     const struct {
         QHash<QString, QList<int>> results;
         const char *message;
+        PrintOutcome outcome = PrintOutcome::Failed;
     } failures[] = {
-        {{{"Imprecheq_Abre", {0}}}, "Porta Serial Não Disponível ..."},
+        // A port that does not open never reaches the printer.
+        {{{"Imprecheq_Abre", {0}}}, "Porta Serial Não Disponível ...", PrintOutcome::NotSent},
         {{{"Imprecheq_CampoCheque", {0}}}, "Impressora Não Disponível: Parâmetro 0-Favorecido"},
         {{{"Imprecheq_CampoCheque", {1, 0}}}, "Impressora Não Disponível: Parâmetro 1-Cidade"},
         {{{"Imprecheq_CampoCheque", {1, 1, 0}}}, "Impressora Não Disponível: Parâmetro 2-Banco"},
@@ -96,7 +98,7 @@ TEST_F(ChequeFacePrinterTest, ElginPassesEachChannelOnAndStopsAtTheFirstFailure)
         SCOPED_TRACE(f.message);
         simulate(f.results);
         prompt.clear();
-        EXPECT_EQ(printer.printElgin(cheque, options), PrintOutcome::Failed);
+        EXPECT_EQ(printer.printElgin(cheque, options), f.outcome);
         EXPECT_EQ(prompt.texts(), QStringList{QString::fromUtf8(f.message)});
         EXPECT_TRUE(callsOf("Imprecheq_Fecha").isEmpty()); // the port stays as the failure left it
     }
@@ -216,7 +218,7 @@ TEST_F(ChequeFacePrinterTest, MennoWritesItsLineToTheChosenSerialPort)
 
 TEST_F(ChequeFacePrinterTest, TextModeNeedsTheBankLayout)
 {
-    EXPECT_EQ(printer.printTextMode(cheque, options, std::nullopt), PrintOutcome::Failed);
+    EXPECT_EQ(printer.printTextMode(cheque, options, std::nullopt), PrintOutcome::NotSent);
     ASSERT_EQ(prompt.shown().size(), 1);
     EXPECT_EQ(prompt.shown()[0].message.caption, QStringLiteral("Validação"));
     EXPECT_EQ(prompt.shown()[0].message.text, QStringLiteral("Configuração para o Banco não Encontrada"));

@@ -73,7 +73,8 @@ TEST_F(MissingLibraryTest, LibraryPathsReportTheirFailure)
     const PrinterOptions options;
     ChequeFacePrinter printer(context);
     EXPECT_EQ(printer.printBematech(cheque, options), PrintOutcome::Failed);
-    EXPECT_EQ(printer.printElgin(cheque, options), PrintOutcome::Failed);
+    // Its port is opened through the library: without it nothing reaches the printer.
+    EXPECT_EQ(printer.printElgin(cheque, options), PrintOutcome::NotSent);
     EXPECT_EQ(printer.printSotomaq(cheque, options, QStringLiteral("N")), PrintOutcome::Failed);
     EXPECT_EQ(printer.printChronos(cheque, options, QStringLiteral("N")), PrintOutcome::Failed);
 }

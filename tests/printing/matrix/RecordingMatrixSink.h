@@ -15,10 +15,13 @@ public:
         MatrixDelivery delivery;
     };
 
-    void deliver(const MatrixPage &page, const MatrixDelivery &delivery) override
+    JobResult deliver(const MatrixPage &page, const MatrixDelivery &delivery) override
     {
         delivered.append({page, delivery});
+        return answer;
     }
+    // What the next deliveries answer, as a user who prints or closes the preview.
+    JobResult answer = JobResult::Sent;
 
     QList<Delivered> delivered;
 };

@@ -1,0 +1,55 @@
+#include "RunProgress.h"
+
+#include <QProgressDialog>
+
+namespace kivo {
+
+RunProgress::RunProgress(QWidget *parent, int delayMs) : m_parent(parent), m_delayMs(delayMs) {}
+
+RunProgress::~RunProgress()
+{
+    close();
+}
+
+void RunProgress::startStage(const QString &label, int total, bool cancellable)
+{
+    if (m_delayMs < 0)
+        return;
+    if (!m_dialog) {
+        m_dialog = new QProgressDialog(m_parent);
+        m_dialog->setWindowTitle(QStringLiteral("Impressão da lista de OP"));
+        m_dialog->setWindowModality(Qt::WindowModal);
+        m_dialog->setAutoClose(false);
+        m_dialog->setAutoReset(false);
+        QObject::connect(m_dialog, &QProgressDialog::canceled, m_dialog, [this] { m_cancelled = true; });
+    }
+    m_label = label;
+    // Each stage waits its own delay before the window shows, unless it is already shown.
+    m_dialog->setMinimumDuration(m_dialog->isVisible() ? 0 : m_delayMs);
+    m_dialog->setCancelButtonText(cancellable ? QStringLiteral("Cancelar") : QString());
+    m_dialog->setRange(0, total);
+    m_dialog->setValue(0);
+    m_dialog->setLabelText(QStringLiteral("%1 (0 de %2)").arg(label).arg(total));
+}
+
+bool RunProgress::step(int done)
+{
+    if (!m_dialog)
+        return !m_cancelled;
+    m_dialog->setLabelText(QStringLiteral("%1 (%2 de %3)").arg(m_label).arg(done).arg(m_dialog->maximum()));
+    // A modal progress window lets the events through here, so "Cancelar" is seen at once.
+    m_dialog->setValue(done);
+    return !m_cancelled;
+}
+
+bool RunProgress::cancelled() const
+{
+    return m_cancelled;
+}
+
+void RunProgress::close()
+{
+    delete m_dialog;
+}
+
+} // namespace kivo
