@@ -54,11 +54,11 @@ TEST_F(ChequeNumbers, TheEarlierChequeOfferedIsTheLastLiveOneRecorded)
         int numero;
         const char *bank, *date, *cheque, *deleted;
     } rows[] = {
-        {1252003, "237", "2024-06-12", "871260", nullptr},
-        {1252001, "001", "2024-06-03", "871252", nullptr},
         {1252005, "001", "2024-06-20", "871290", "S"},
-        {1252002, "237", "2024-06-12", "871259", "N"},
+        {1252001, "001", "2024-06-03", "871252", nullptr},
         {1252004, "104", "2024-06-10", "871270", nullptr},
+        {1252003, "237", "2024-06-12", "871260", nullptr},
+        {1252002, "237", "2024-06-12", "871259", "N"},
     };
     for (const auto &r : rows)
         execute("INSERT INTO CHEQUE_CONTROLE (NUMERO, BANCO, AGENCIA, CONTA, CHEQUE, VALOR, EMPRESA, DATA, "
