@@ -16,19 +16,23 @@ const QString commitmentSql = QStringLiteral(
     "DESDIS.EMPRESA FROM DESPES "
     "JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
     "JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF "
-    "WHERE DESPES.NEMPG = ?");
+    "WHERE DESPES.NEMPG = CAST(? AS BIGINT)");
 
 const QString orderLineColumns = QStringLiteral(
     "ORDPAG.DTPAG, CHEQORD.CHEQORD, DESFOR.NOME, %1 AS ORDPG, ORDPAG.CODIF, DESCON.BANCO, "
     "CHEQORD.CONTA, ORDPAG.VALOR, ORDPAG.DESCO, ORDPAG.ANULA, CHEQORD.CHEQN, "
     "CHEQORD.VALOR AS VACHEQUE, ORDPAG.PRODU, DESCON.AGENCIA");
 
+// The cheque lines of an order: every line but the deductions ('DESCON'), a line still
+// without its cheque number (CHEQN null) included, as the order-lines list shows them.
+const QString chequeLine = QStringLiteral("CHEQORD.CHEQN IS DISTINCT FROM 'DESCON'");
+
 const QString orderLineJoins = QStringLiteral(
     " FROM ORDPAG "
     "JOIN CHEQORD ON CHEQORD.ORDPG = ORDPAG.ORDPG "
     "LEFT JOIN DESFOR ON DESFOR.CODIF = ORDPAG.CODIF "
     "JOIN DESCON ON DESCON.CONTA = CHEQORD.CONTA "
-    "WHERE CHEQORD.CHEQN <> 'DESCON'");
+    "WHERE ") + chequeLine;
 
 QString orderLineSql(const QString &orderColumn)
 {
@@ -63,17 +67,30 @@ const QString refundLookupSql = QStringLiteral(
     "FROM RECEIT A JOIN RECDIS R ON R.FICHA = A.FICHA WHERE ") + refundConditions;
 
 // Cheque numbers of refunds compare as numbers: leading zeros do not count.
-const QString refundChequeCondition = QStringLiteral(" AND TRIM(LEADING '0' FROM A.CHEQUE) = ?");
+const QString refundChequeCondition = QStringLiteral(" AND TRIM(LEADING '0' FROM A.CHEQUE) = CAST(? AS VARCHAR(30))");
 
-QString withoutLeadingZeros(const QString &number)
+// The widest text key the documents and the register hold (cheque numbers, REF_CHAVE1).
+constexpr qsizetype widestKey = 30;
+
+// A typed text compared with a key column, bound as CAST(? AS VARCHAR(30)). Longer text
+// is no key of any row: it travels as NULL and finds nothing, instead of failing on the
+// width of the parameter.
+QVariant typedKey(const QString &typed)
+{
+    const QString key = typed.trimmed();
+    return key.size() > widestKey ? QVariant() : QVariant(key);
+}
+
+QVariant withoutLeadingZeros(const QString &number)
 {
     QString text = number.trimmed();
     while (text.startsWith(u'0'))
         text.remove(0, 1);
-    return text;
+    return typedKey(text);
 }
 
 // A document number as typed: a whole number, or nothing (no document has that number).
+// It is bound as CAST(? AS BIGINT), so a number beyond the integer column finds nothing.
 std::optional<qlonglong> documentNumber(const QVariant &typed)
 {
     bool isNumber = false;
@@ -134,10 +151,15 @@ QList<QVariantMap> SourceDocuments::commitments(const QString &typed)
 
 std::optional<QVariant> SourceDocuments::parcelValue(const QString &commitment, const QString &parcel)
 {
+    const auto number = documentNumber(commitment);
+    const auto parcelNumber = documentNumber(parcel);
+    if (!number || !parcelNumber)
+        return std::nullopt;
     const auto row = firstRow(QStringLiteral("SELECT DESSUB.VADEM, DESSUB.PKEMP FROM DESSUB "
                                              "JOIN DESPES ON DESPES.PKEMP = DESSUB.PKEMP "
-                                             "WHERE DESPES.NEMPG = ? AND DESSUB.NUMSUB = ?"),
-                              {commitment.trimmed(), parcel.trimmed()});
+                                             "WHERE DESPES.NEMPG = CAST(? AS BIGINT) "
+                                             "AND DESSUB.NUMSUB = CAST(? AS BIGINT)"),
+                              {*number, *parcelNumber});
     if (!row)
         return std::nullopt;
     return row->value(QStringLiteral("VADEM"));
@@ -149,10 +171,11 @@ int SourceDocuments::chequeLineCount(const QString &orderNumber)
     if (!number)
         return 0;
     QVariantList params{*number};
-    const QString sql = QStringLiteral("SELECT COUNT(CHEQORD.CHEQN) AS QUANTOS FROM CHEQORD "
+    // Lines still without a cheque number count as lines.
+    const QString sql = QStringLiteral("SELECT COUNT(*) AS QUANTOS FROM CHEQORD "
                                        "JOIN DESCON ON DESCON.CONTA = CHEQORD.CONTA "
                                        "JOIN ORDPAG ON ORDPAG.ORDPG = CHEQORD.ORDPG "
-                                       "WHERE ORDPAG.ORDPGSEQ = ? AND CHEQORD.CHEQN <> 'DESCON'")
+                                       "WHERE ORDPAG.ORDPGSEQ = CAST(? AS BIGINT) AND ") + chequeLine
                       + entityFilter(QStringLiteral("DESCON.EMPRESA"), params);
     const auto row = firstRow(sql, params);
     return row ? row->value(QStringLiteral("QUANTOS")).toInt() : 0;
@@ -164,7 +187,7 @@ std::optional<QVariantMap> SourceDocuments::orderLine(const QString &orderNumber
     if (!number)
         return std::nullopt;
     QVariantList params{*number};
-    const QString sql = orderLineSql(QStringLiteral("ORDPAG.ORDPGSEQ")) + QStringLiteral(" AND ORDPAG.ORDPGSEQ = ?")
+    const QString sql = orderLineSql(QStringLiteral("ORDPAG.ORDPGSEQ")) + QStringLiteral(" AND ORDPAG.ORDPGSEQ = CAST(? AS BIGINT)")
                       + entityFilter(QStringLiteral("DESCON.EMPRESA"), params)
                       + QStringLiteral(" ORDER BY CHEQORD.CHEQORD");
     return firstRow(sql, params);
@@ -175,9 +198,11 @@ std::optional<QVariantMap> SourceDocuments::orderLine(const QString &orderNumber
     const auto number = documentNumber(orderNumber);
     if (!number)
         return std::nullopt;
-    QVariantList params{*number, chequeNumber};
+    // A line still without its number is picked with an empty number.
+    QVariantList params{*number, typedKey(chequeNumber)};
     const QString sql = orderLineSql(QStringLiteral("ORDPAG.ORDPGSEQ"))
-                      + QStringLiteral(" AND ORDPAG.ORDPGSEQ = ? AND CHEQORD.CHEQN = CAST(? AS VARCHAR(30))")
+                      + QStringLiteral(" AND ORDPAG.ORDPGSEQ = CAST(? AS BIGINT)"
+                                       " AND COALESCE(CHEQORD.CHEQN, '') = CAST(? AS VARCHAR(30))")
                       + entityFilter(QStringLiteral("DESCON.EMPRESA"), params)
                       + QStringLiteral(" ORDER BY CHEQORD.CHEQORD");
     return firstRow(sql, params);
@@ -194,7 +219,7 @@ std::optional<QVariantMap> SourceDocuments::orderLineOfGrid(const QVariant &ordp
 
 QList<QVariantMap> SourceDocuments::orderLinesOfCheque(const QString &chequeNumber)
 {
-    QVariantList params{chequeNumber.trimmed()};
+    QVariantList params{typedKey(chequeNumber)};
     const QString sql = orderLineSql(QStringLiteral("ORDPAG.ORDPGSEQ")) + QStringLiteral(" AND CHEQORD.CHEQN = CAST(? AS VARCHAR(30))")
                       + entityFilter(QStringLiteral("DESCON.EMPRESA"), params)
                       + QStringLiteral(" ORDER BY ORDPAG.ORDPGSEQ, CHEQORD.CHEQORD");
@@ -207,8 +232,7 @@ LookupQuery SourceDocuments::orderLookup(const QDate &date) const
     query.sql = QStringLiteral("SELECT ORDPAG.ORDPGSEQ AS ORDPG, CHEQORD.CONTA, CHEQORD.CHEQN, CHEQORD.DTLAN, "
                                "SUM(CHEQORD.VALOR) AS VALOR FROM CHEQORD "
                                "JOIN ORDPAG ON ORDPAG.ORDPG = CHEQORD.ORDPG "
-                               "JOIN DESCON ON DESCON.CONTA = CHEQORD.CONTA "
-                               "WHERE CHEQORD.CHEQN <> 'DESCON'");
+                               "JOIN DESCON ON DESCON.CONTA = CHEQORD.CONTA WHERE ") + chequeLine;
     if (date.isValid()) {
         query.sql += QStringLiteral(" AND CAST(CHEQORD.DTLAN AS DATE) = ?");
         query.params << date;
@@ -221,12 +245,12 @@ LookupQuery SourceDocuments::orderLookup(const QDate &date) const
 LookupQuery SourceDocuments::orderLookupOfCheque(const QString &chequeNumber) const
 {
     LookupQuery query;
-    query.params << chequeNumber.trimmed();
+    query.params << typedKey(chequeNumber);
     query.sql = QStringLiteral("SELECT ORDPAG.ORDPGSEQ AS ORDPG, CHEQORD.CHEQORD, CHEQORD.CONTA, CHEQORD.CHEQN, "
                                "CHEQORD.DTLAN, CHEQORD.VALOR FROM CHEQORD "
                                "JOIN ORDPAG ON ORDPAG.ORDPG = CHEQORD.ORDPG "
                                "JOIN DESCON ON DESCON.CONTA = CHEQORD.CONTA "
-                               "WHERE CHEQORD.CHEQN = CAST(? AS VARCHAR(30)) AND CHEQORD.CHEQN <> 'DESCON'")
+                               "WHERE CHEQORD.CHEQN = CAST(? AS VARCHAR(30)) AND ") + chequeLine
               + entityFilter(QStringLiteral("DESCON.EMPRESA"), query.params);
     return query;
 }
@@ -237,15 +261,15 @@ std::optional<QVariantMap> SourceDocuments::transfer(const QVariant &typed)
     if (!number)
         return std::nullopt;
     QVariantList params{*number};
-    const QString sql = transferSql + QStringLiteral("WHERE T.NTRANSF = ?")
+    const QString sql = transferSql + QStringLiteral("WHERE T.NTRANSF = CAST(? AS BIGINT)")
                       + entityFilter(QStringLiteral("DESCON.EMPRESA"), params);
     return firstRow(sql, params);
 }
 
 QList<QVariantMap> SourceDocuments::transfersOfCheque(const QString &chequeNumber)
 {
-    QVariantList params{chequeNumber.trimmed()};
-    const QString sql = transferSql + QStringLiteral("WHERE T.CHEQN = ?")
+    QVariantList params{typedKey(chequeNumber)};
+    const QString sql = transferSql + QStringLiteral("WHERE T.CHEQN = CAST(? AS VARCHAR(30))")
                       + entityFilter(QStringLiteral("DESCON.EMPRESA"), params)
                       + QStringLiteral(" ORDER BY T.DTLAN, T.NTRANSF");
     return rows(sql, params);
@@ -265,7 +289,8 @@ LookupQuery SourceDocuments::transferLookup() const
 
 LookupQuery SourceDocuments::transferLookupOfCheque(const QString &chequeNumber) const
 {
-    LookupQuery query{transferLookupSql + QStringLiteral(" AND T.CHEQN = ?"), {chequeNumber.trimmed()}};
+    LookupQuery query{transferLookupSql + QStringLiteral(" AND T.CHEQN = CAST(? AS VARCHAR(30))"),
+                      {typedKey(chequeNumber)}};
     query.sql += entityFilter(QStringLiteral("DESCON.EMPRESA"), query.params);
     query.sql += QStringLiteral(" ORDER BY T.DTLAN, T.NTRANSF");
     return query;
@@ -277,7 +302,7 @@ std::optional<QVariantMap> SourceDocuments::refund(const QString &typed)
     if (!entry)
         return std::nullopt;
     QVariantList params{*entry};
-    const QString sql = revenueSql + QStringLiteral("WHERE ") + refundConditions + QStringLiteral(" AND A.NLANC = ?")
+    const QString sql = revenueSql + QStringLiteral("WHERE ") + refundConditions + QStringLiteral(" AND A.NLANC = CAST(? AS BIGINT)")
                       + entityFilter(QStringLiteral("R.EMPRESA"), params);
     return firstRow(sql, params);
 }
@@ -319,20 +344,23 @@ std::optional<QVariantMap> SourceDocuments::earlierCheque(const QString &type, c
                                                           const QString &key2)
 {
     // The register records a station without an entity under entity 0: such a station is
-    // offered back only its own cheques.
-    QVariantList params{entity(), type, key1.trimmed()};
-    QString sql = QStringLiteral("SELECT BANCO, CONTA, AGENCIA, CHEQUE FROM CHEQUE_CONTROLE "
-                                 "WHERE EMPRESA = ? AND REF_TIPO = ? AND REF_CHAVE1 = ?");
+    // offered back only its own cheques. A deleted cheque is not offered; of the live ones,
+    // the last recorded.
+    QVariantList params{entity(), type, typedKey(key1)};
+    QString sql = QStringLiteral("SELECT FIRST 1 BANCO, CONTA, AGENCIA, CHEQUE FROM CHEQUE_CONTROLE "
+                                 "WHERE EMPRESA = ? AND REF_TIPO = ? AND REF_CHAVE1 = CAST(? AS VARCHAR(30)) "
+                                 "AND EXCLUIDO IS DISTINCT FROM 'S'");
     if (!key2.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND REF_CHAVE2 = ?");
-        params << key2.trimmed();
+        sql += QStringLiteral(" AND REF_CHAVE2 = CAST(? AS VARCHAR(30))");
+        params << typedKey(key2);
     }
+    sql += QStringLiteral(" ORDER BY DATA DESC NULLS LAST, NUMERO DESC");
     return firstRow(sql, params);
 }
 
 std::optional<QVariantMap> SourceDocuments::account(const QString &account)
 {
-    QVariantList params{account};
+    QVariantList params{typedKey(account)};
     const QString sql = QStringLiteral("SELECT CONTA, BANCO, AGENCIA FROM DESCON WHERE CONTA = CAST(? AS VARCHAR(30))")
                       + entityFilter(QStringLiteral("DESCON.EMPRESA"), params);
     return firstRow(sql, params);
@@ -340,7 +368,8 @@ std::optional<QVariantMap> SourceDocuments::account(const QString &account)
 
 QString SourceDocuments::layoutName(const QString &bank)
 {
-    const auto row = firstRow(QStringLiteral("SELECT NOME FROM LAYOUT_CHEQUE WHERE BANCO = ?"), {bank});
+    const auto row = firstRow(QStringLiteral("SELECT NOME FROM LAYOUT_CHEQUE WHERE BANCO = CAST(? AS VARCHAR(30))"),
+                              {typedKey(bank)});
     return row ? row->value(QStringLiteral("NOME")).toString() : QString();
 }
 

@@ -13,23 +13,31 @@ const QString joins = QStringLiteral(
     " LEFT JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF"
     " LEFT JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA");
 
+// An amount of the listed row: a parcel's own, its NULL counting as zero; the commitment's
+// own only when it has no parcels (COALESCE would take the whole commitment's deduction
+// for a parcel whose deduction is NULL).
+QString amount(const char *column)
+{
+    return QStringLiteral("CASE WHEN DESSUB.PKEMP IS NULL THEN DESPES.%1 ELSE COALESCE(DESSUB.%1, 0) END")
+        .arg(QLatin1String(column));
+}
+
 // A commitment without parcels is listed with its own date, value, deduction, annulment
 // and payment; a parcel with its own.
-const QString listColumns = QStringLiteral(
-    "SELECT DESPES.SUBEM, DESPES.NEMPG, DESSUB.NUMLIQ, DESSUB.NUMSUB,"
-    " COALESCE(DESSUB.PKEMP, DESPES.PKEMP) AS PKEMP, DESSUB.NUMSUBA,"
-    " COALESCE(DESSUB.ANULA, DESPES.ANULA) AS ANULA, DESSUB.VENCI, DESPES.TPEM, DESPES.PROC,"
-    " DESPES.FICHA, COALESCE(DESSUB.DATAE, DESPES.DATAE) AS DATAE, DESFOR.NOME,"
-    " COALESCE(DESSUB.VADEM, DESPES.VADEM) AS VADEM,"
-    " DESSUB.DTPAG, COALESCE(DESSUB.VAPAG, DESPES.VAPAG) AS VAPAG, DESDIS.CODLO, DESDIS.CFPRO,"
-    " DESPES.CATEC, COALESCE(DESSUB.DESCO, DESPES.DESCO) AS DESCO, DESDIS.BALCO, DESDIS.EXTRA,"
-    " DESPES.CODIF, DESDIS.EMPRESA, SUBORD.ORDPG, SUBORD.COMP, DESPES.PRODU");
+const QString listColumns =
+    QStringLiteral("SELECT DESPES.SUBEM, DESPES.NEMPG, DESSUB.NUMLIQ, DESSUB.NUMSUB,"
+                   " COALESCE(DESSUB.PKEMP, DESPES.PKEMP) AS PKEMP, DESSUB.NUMSUBA, ")
+    + amount("ANULA") + QStringLiteral(" AS ANULA, DESSUB.VENCI, DESPES.TPEM, DESPES.PROC,"
+                                       " DESPES.FICHA, COALESCE(DESSUB.DATAE, DESPES.DATAE) AS DATAE, DESFOR.NOME, ")
+    + amount("VADEM") + QStringLiteral(" AS VADEM, DESSUB.DTPAG, ") + amount("VAPAG")
+    + QStringLiteral(" AS VAPAG, DESDIS.CODLO, DESDIS.CFPRO, DESPES.CATEC, ") + amount("DESCO")
+    + QStringLiteral(" AS DESCO, DESDIS.BALCO, DESDIS.EXTRA,"
+                     " DESPES.CODIF, DESDIS.EMPRESA, SUBORD.ORDPG, SUBORD.COMP, DESPES.PRODU");
 
 // Sums of the rows listed: a commitment with parcels counts once through its parcels.
-const QString totalColumns = QStringLiteral(
-    "SELECT CAST(COUNT(DESPES.NEMPG) AS INTEGER) AS ENCONTRADOS,"
-    " SUM(COALESCE(DESSUB.VADEM, DESPES.VADEM)) AS VADEM,"
-    " SUM(COALESCE(DESSUB.VAPAG, DESPES.VAPAG)) AS VAPAG");
+const QString totalColumns = QStringLiteral("SELECT CAST(COUNT(DESPES.NEMPG) AS INTEGER) AS ENCONTRADOS, SUM(")
+                           + amount("VADEM") + QStringLiteral(") AS VADEM, SUM(") + amount("VAPAG")
+                           + QStringLiteral(") AS VAPAG");
 } // namespace
 
 CommitmentSearch::CommitmentSearch(const Filters &f, std::optional<int> entity)
@@ -37,7 +45,7 @@ CommitmentSearch::CommitmentSearch(const Filters &f, std::optional<int> entity)
     SqlConditionList conditions;
     if (entity)
         conditions.add(QStringLiteral("DESDIS.EMPRESA = ?"), {*entity});
-    conditions.add(QStringLiteral("COALESCE(DESSUB.VADEM, DESPES.VADEM) > 0"));
+    conditions.add(amount("VADEM") + QStringLiteral(" > 0"));
 
     conditions.add(numberEquals(QStringLiteral("DESPES.NEMPG"), f.number, m_error));
     conditions.add(numberEquals(QStringLiteral("DESSUB.NUMSUB"), f.parcel, m_error));
@@ -69,7 +77,7 @@ CommitmentSearch::CommitmentSearch(const Filters &f, std::optional<int> entity)
 
 LookupQuery CommitmentSearch::list() const
 {
-    return {listColumns + joins + QStringLiteral(" WHERE ") + m_where.text + QStringLiteral(" ORDER BY DESPES.NEMPG"),
+    return {listColumns + joins + QStringLiteral(" WHERE ") + m_where.text + QStringLiteral(" ORDER BY DESPES.NEMPG, DESSUB.NUMSUB"),
             m_where.values};
 }
 

@@ -35,7 +35,7 @@ public:
     // when the search can run.
     const QString &error() const { return m_error; }
 
-    // The commitments and parcels, in commitment order.
+    // The commitments and parcels, in commitment order and each one's parcels in theirs.
     LookupQuery list() const;
     // One row: the count of commitments found, the committed and the paid value.
     LookupQuery totals() const;

@@ -62,7 +62,9 @@ void TfrmlocalizaEmpenho::buildControls()
     edlocal = FilterField::digits(this, QStringLiteral("edlocal"), 6);
     EdFuncional = FilterField::masked(this, QStringLiteral("EdFuncional"), QStringLiteral("99.999.9999.9999.9999"));
     EdCategoria = FilterField::masked(this, QStringLiteral("EdCategoria"), QStringLiteral("9.9.99.99.99"));
-    EdNome = FilterField::upperCase(this, QStringLiteral("EdNome"));
+    // Room for several words of a supplier's name; a longer text is no filter, and the
+    // patterns it would make could not be bound.
+    EdNome = FilterField::upperCase(this, QStringLiteral("EdNome"), 250);
     edTPEM = FilterField::upperCase(this, QStringLiteral("edTPEM"), 3);
     edTPEM->setMaximumWidth(edFicha->maximumWidth());
     CheckORC = kindBox(this, "CheckORC", QStringLiteral("Orçamentária"));

@@ -46,6 +46,45 @@ TEST_F(ChequeNumbers, AnEarlierChequeBelongsToTheProgramsEntity)
     EXPECT_EQ(s.edCheque->text(), "000777");
 }
 
+TEST_F(ChequeNumbers, TheEarlierChequeOfferedIsTheLastLiveOneRecorded)
+{
+    // Order 1252 printed several times: rows inserted out of order, the newest deleted, and
+    // two rows of the same day told apart by their register number.
+    const struct {
+        int numero;
+        const char *bank, *date, *cheque, *deleted;
+    } rows[] = {
+        {1252005, "001", "2024-06-20", "871290", "S"},
+        {1252001, "001", "2024-06-03", "871252", nullptr},
+        {1252004, "104", "2024-06-10", "871270", nullptr},
+        {1252003, "237", "2024-06-12", "871260", nullptr},
+        {1252002, "237", "2024-06-12", "871259", "N"},
+    };
+    for (const auto &r : rows)
+        execute("INSERT INTO CHEQUE_CONTROLE (NUMERO, BANCO, AGENCIA, CONTA, CHEQUE, VALOR, EMPRESA, DATA, "
+                "REF_TIPO, REF_CHAVE1, REF_CHAVE2, EXCLUIDO) VALUES (?, ?, '4567', '9876-0', ?, 1500.0, 1, ?, "
+                "'O', '1252', '', ?)",
+                {r.numero, QLatin1String(r.bank), QLatin1String(r.cheque), QDate::fromString(r.date, Qt::ISODate),
+                 r.deleted ? QVariant(QLatin1String(r.deleted)) : QVariant()});
+    TImpCheque &s = open();
+    s.ACHA_CHEQUE("O", "1252", QString());
+    EXPECT_EQ(s.edCheque->text(), "871260");
+    EXPECT_EQ(s.edBanco->text(), "237");
+
+    // With every row of the document deleted, nothing is offered.
+    execute("UPDATE CHEQUE_CONTROLE SET EXCLUIDO = 'S' WHERE REF_CHAVE1 = '1252'");
+    for (QLineEdit *field : {s.edBanco, s.edConta, s.edAgencia, s.edCheque})
+        field->clear();
+    s.ACHA_CHEQUE("O", "1252", QString());
+    EXPECT_EQ(s.edCheque->text(), "");
+    EXPECT_EQ(s.edBanco->text(), "");
+
+    // A key longer than the register keeps finds nothing instead of failing.
+    s.ACHA_CHEQUE("O", QString(31, u'1'), QString(31, u'2'));
+    EXPECT_EQ(s.edCheque->text(), "");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
 TEST_F(ChequeNumbers, AChequePayingTwoOrdersOpensThePicker)
 {
     station(QStringLiteral("Emp_OP"), QStringLiteral("1"));

@@ -116,6 +116,41 @@ TEST_F(CopyCommandsTest, PageCopyPrintsWhateverPrinterIsChosen)
     EXPECT_TRUE(recorded().empty());
 }
 
+TEST_F(CopyCommandsTest, PageCopyAndHistoryListTheCommitmentsOfTheOrderOnTheScreen)
+{
+    // The screen holds the order's number; order 1252 is kept under the key 52, so reading
+    // the number as the key would list the wrong order's commitments.
+    const struct {
+        const char *cheque; // the order line loaded by its cheque number
+        QStringList commitments;
+    } cases[] = {
+        {"850002", {"102/1 1000.00"}},                            // order 52, key 502
+        {"871252", {"1201/0 1111.11", "1202/2 1234.56"}},         // order 1252, key 52
+    };
+    for (const auto &c : cases) {
+        for (const bool history : {false, true}) {
+            SCOPED_TRACE(std::string(c.cheque) + (history ? " history" : " copy"));
+            TImpCheque &s = openWithCommands();
+            click(s.ordemcheck);
+            s.edChequeO->setText(QLatin1String(c.cheque));
+            pressEnter(s.edChequeO);
+            (history ? copies->MenuItem3 : copies->ImprimirnaLaserJatodeTinta1)->trigger();
+            const DataPipeline *listed =
+                (history ? copies->RelHist : copies->RelCopia)->data().pipeline(QStringLiteral("EMPENHOS"));
+            ASSERT_NE(listed, nullptr);
+            QStringList commitments;
+            for (const QVariantMap &row : listed->rows)
+                commitments << QStringLiteral("%1/%2 %3")
+                                   .arg(row["EMPENHO"].toInt())
+                                   .arg(row["PARCELA"].toInt())
+                                   .arg(row["VALOR"].toDouble(), 0, 'f', 2);
+            EXPECT_EQ(commitments, c.commitments);
+            EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+            screen.reset();
+        }
+    }
+}
+
 TEST_F(CopyCommandsTest, PrinterTestOnlyOnPertoChek)
 {
     TImpCheque &s = openWithOrder("ckBematech");

@@ -5,6 +5,7 @@
 #include "TLocalizaCheq.h"
 #include "TfrmlocalizaEmpenho.h"
 #include "TfrmpesqTransf.h"
+#include "firebird/Numeric.h"
 
 #include <QPushButton>
 
@@ -33,6 +34,56 @@ TEST(DocumentFillsTest, HistoryIsThePurposeWithoutAccentsInCapitals)
     EXPECT_EQ(DocumentFills::historyOf(QStringLiteral("Aquisição de peças")), "CHEQUE DESTINADO: AQUISICAO DE PECAS");
     EXPECT_EQ(DocumentFills::historyOf(QStringLiteral("1º lote, 2ª parcela")), "CHEQUE DESTINADO: 1- LOTE, 2- PARCELA");
     EXPECT_EQ(DocumentFills::historyOf(QVariant()), "CHEQUE DESTINADO: ");
+}
+
+// Amounts as the database gives them: exact, or null.
+QVariant money(qint64 cents)
+{
+    return QVariant::fromValue(Numeric{cents, -2});
+}
+
+// The four value labels and the cheque's value, as a load writes them.
+QStringList amountsOf(const FieldAssignments &f)
+{
+    return {f.value("lblVadem"), f.value("lblDesco"), f.value("lblAnula"), f.value("lblLiqui"), f.value("edValorCH")};
+}
+
+// Every term non-zero and apart from the others and from their sums: a term dropped,
+// doubled, swapped or negated shows in the result.
+TEST(DocumentFillsTest, ACommitmentsAndAParcelsNetValueSubtractsDeductionAndAnnulment)
+{
+    const struct {
+        QVariant vadem, desco, anula;
+        QStringList shown; // value, deduction, annulment, net value, cheque
+    } cases[] = {
+        {money(500000), money(31025), money(4750), {"5.000,00", "310,25", "47,50", "4.642,25", "4.642,25"}},
+        {money(180000), money(13040), money(2135), {"1.800,00", "130,40", "21,35", "1.648,25", "1.648,25"}},
+        // A parcel's NULLs count as zero.
+        {money(120000), QVariant(), QVariant(), {"1.200,00", "0,00", "0,00", "1.200,00", "1.200,00"}},
+    };
+    for (const auto &c : cases) {
+        const QVariantMap row{{"VADEM", c.vadem}, {"DESCO", c.desco}, {"ANULA", c.anula}};
+        EXPECT_EQ(amountsOf(DocumentFills::commitment(row)), c.shown);
+        // The lookup's parcel leaves the cheque's value to the screen, which copies the net value.
+        EXPECT_EQ(amountsOf(DocumentFills::commitmentParcel(row)), c.shown.mid(0, 4) + QStringList{""});
+    }
+}
+
+TEST(DocumentFillsTest, AnOrdersGrossValueAddsDeductionAndAnnulmentAndTheChequeIsTheLines)
+{
+    const struct {
+        QVariant valor, desco, anula, line;
+        QStringList shown; // gross value, deduction, annulment, net value, cheque
+    } cases[] = {
+        {money(234567), money(21030), money(8915), money(150000), {"2.645,12", "210,30", "89,15", "2.345,67", "1.500,00"}},
+        {money(65432), money(1234), money(567), money(65432), {"672,33", "12,34", "5,67", "654,32", "654,32"}},
+        {money(140000), QVariant(), money(2500), money(40000), {"1.425,00", "0,00", "25,00", "1.400,00", "400,00"}},
+    };
+    for (const auto &c : cases) {
+        const QVariantMap order{{"VALOR", c.valor}, {"DESCO", c.desco}, {"ANULA", c.anula}, {"VACHEQUE", c.line}};
+        EXPECT_EQ(amountsOf(DocumentFills::orderLine(order, DocumentFills::DateRule::Always, true)), c.shown);
+        EXPECT_EQ(amountsOf(DocumentFills::gridLine({{"VALOR", c.line}}, order)), c.shown);
+    }
 }
 
 TEST_F(DocumentLoading, CommitmentWithoutParcelsLoadsItsNetValueAndKeepsTheHistory)
@@ -138,6 +189,39 @@ TEST_F(DocumentLoading, OrderWithTwoChequeLinesOpensTheLookupWhichKeepsATypedDat
     EXPECT_EQ(s.lblVadem->text(), "1.500,00"); // gross value of the order
 }
 
+TEST_F(DocumentLoading, AnOrderLineStillWithoutItsChequeNumberLoadsLikeAnyOther)
+{
+    station(QStringLiteral("Emp_OP"), QStringLiteral("1"));
+    TImpCheque &s = open();
+    typeAndLeave(s.edOrdem, "1253", s.de); // its one line
+    EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(s.edValorCH->text(), "654,32");
+    EXPECT_EQ(s.edConta->text(), "9876-0");
+    EXPECT_EQ(s.edChequeO->text(), "");
+    EXPECT_EQ(s.lblVadem->text(), "672,33");
+
+    // Order 93 has a numbered line and one without a number: the lookup lists and loads both.
+    whenDialog<TLocalizaCheq>([this](TLocalizaCheq &d) { choose(d, "CONTA", "9876-0"); });
+    typeAndLeave(s.edOrdem, "93", s.de);
+    settle();
+    ASSERT_TRUE(dialogSeen);
+    EXPECT_EQ(chosen, "9876-0");
+    EXPECT_EQ(s.edValorCH->text(), "100,00");
+    EXPECT_EQ(s.edConta->text(), "9876-0");
+    EXPECT_EQ(s.edFavorecido->text(), "MARIA DA SILVA");
+
+    // The command line's list of the order's lines.
+    TImpCheque &baixa = open({"BAIXA", "903"});
+    ASSERT_EQ(baixa.GridCheqord->model()->rowCount(), 2);
+    const QModelIndex second = baixa.GridCheqord->model()->index(1, 0);
+    QTest::mouseClick(baixa.GridCheqord->viewport(), Qt::LeftButton, {}, baixa.GridCheqord->visualRect(second).center());
+    EXPECT_EQ(baixa.edValorCH->text(), "100,00");
+    EXPECT_EQ(baixa.edBanco->text(), "237");
+    EXPECT_EQ(baixa.edOrdem->text(), "93");
+    EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'|').toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
 TEST_F(DocumentLoading, TransferPayeeIsTheMunicipalityExceptFromTheCommandLine)
 {
     station(QStringLiteral("Emp_OP"), QStringLiteral("3"));
@@ -210,6 +294,48 @@ TEST_F(DocumentLoading, DocumentsNotFoundSayWhichAndClearWhatTheyLoad)
         EXPECT_EQ(focusName(), field->objectName()) << c.field;
         // Commitments keep the cheque; orders and refunds clear it.
         EXPECT_EQ(s.edFavorecido->text().isEmpty(), QLatin1String(c.field) != QLatin1String("edEmpenho")) << c.field;
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(DocumentLoading, TypedValuesBeyondTheirColumnsFindNothingInsteadOfFailing)
+{
+    // A number beyond the integer columns, and numbers whose leading zeros make them longer
+    // than the register's reference key (the earlier cheque is looked up by the typed text).
+    const QString zeros(40, u'0');
+    const struct {
+        const char *mode;
+        const char *field;
+        QString typed;
+        const char *message; // empty: loaded
+        const char *value;
+    } cases[] = {
+        {"2", "edEmpenho", "3000000000", "Empenho não Encontrado", ""},
+        {"1", "edOrdem", "3000000000", "Número de Ordem de Pagto. não Encontrada", ""},
+        {"4", "edReceita", "3000000000", "Número da Receita de Restituição. não Encontrada", ""},
+        {"2", "edEmpenho", zeros + "1201", "", "4.642,25"},
+        {"1", "edOrdem", zeros + "1253", "", "654,32"},
+        {"4", "edReceita", zeros + "1201", "", "187,35"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        station(QStringLiteral("Emp_OP"), QString::fromLatin1(c.mode));
+        prompt.clear();
+        TImpCheque &s = open();
+        typeAndLeave(control<QLineEdit>(c.field), c.typed, s.de);
+        settle();
+        EXPECT_EQ(prompt.texts(), *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
+        EXPECT_EQ(s.edValorCH->text(), QLatin1String(c.value));
+    }
+    // The parcel of a commitment that is no number, and a number beyond the column.
+    TImpCheque &s = open();
+    for (const char *commitment : {"1202x", "3000000000"}) {
+        prompt.clear();
+        s.edEmpenho->setText(QLatin1String(commitment));
+        s.edEmpenhoSub->setText("1");
+        s.edEmpenhoSubExit();
+        EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("O sub-empenho Nº 1 do empenho %1 não foi encontrado.")
+                                                  .arg(QLatin1String(commitment))});
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }

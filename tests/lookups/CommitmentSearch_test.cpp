@@ -56,6 +56,10 @@ TEST_F(CommitmentSearchTest, TotalsCountAndSumTheListedRows)
         {&TfrmlocalizaEmpenho::edlocal, "03", "3", "1.800,00", "0,00"},
         {&TfrmlocalizaEmpenho::edFicha, "93", "1", "800,00", "200,00"},
         {&TfrmlocalizaEmpenho::edemp, "905", "0", "0,00", "0,00"},
+        // Parcels without a payment of their own (NULL) add nothing, whatever the
+        // commitment's own payment.
+        {&TfrmlocalizaEmpenho::edemp, "1202", "2", "3.000,00", "400,00"},
+        {&TfrmlocalizaEmpenho::editprocesso, "01201", "1", "5.000,00", "1.234,00"},
     };
     open(dialog);
     for (const Case &c : cases) {
@@ -65,6 +69,29 @@ TEST_F(CommitmentSearchTest, TotalsCountAndSumTheListedRows)
         EXPECT_EQ(dialog.lblValorEmpenhado->text(), c.committed) << c.typed.toStdString();
         EXPECT_EQ(dialog.lblValorPago->text(), c.paid) << c.typed.toStdString();
     }
+}
+
+TEST_F(CommitmentSearchTest, EachRowShowsItsOwnAmountsAndAParcelsNullCountsAsZero)
+{
+    // Commitment 1202 has a deduction, an annulment and a payment of its own; its parcels
+    // must not take them.
+    const QList<QStringList> expected = {
+        // NEMPG, NUMSUB, VADEM, DESCO, ANULA, VAPAG
+        {"1201", "", "5.000,00", "310,25", "47,50", "1.234,00"},
+        {"1202", "1", "1.200,00", "0,00", "0,00", "0,00"},
+        {"1202", "2", "1.800,00", "130,40", "21,35", "400,00"},
+    };
+    open(dialog);
+    type(dialog.EdNome, "DISTRIBUIDORA");
+    search();
+    QList<QStringList> found;
+    for (int row = 0; row < dialog.grid->visibleRowCount(); ++row) {
+        QStringList values;
+        for (const char *name : {"NEMPG", "NUMSUB", "VADEM", "DESCO", "ANULA", "VAPAG"})
+            values << dialog.grid->displayText(row, QLatin1String(name));
+        found << values;
+    }
+    EXPECT_EQ(found, expected);
 }
 
 TEST_F(CommitmentSearchTest, FieldsAreClearedAfterTheSearchExceptTheType)

@@ -108,12 +108,12 @@ QVariantMap ChequeCopyFile::record(const ChequeCopyRequest &request)
     return row;
 }
 
-QList<QVariantMap> ChequeCopyFile::orderCommitments(int order)
+QList<QVariantMap> ChequeCopyFile::orderCommitments(const QString &orderCondition, int order)
 {
     fb::Transaction transaction = m_attachment.begin(fb::TransactionOptions::readOnlyCommitted());
     const auto rows = fb::queryRows(transaction,
-                                    QStringLiteral("SELECT NEMPG, NUMSUB, SUM(VALOR) FROM RATEIO_PAGAMENTO"
-                                                   " WHERE ORDPG = ? GROUP BY NEMPG, NUMSUB"),
+                                    QStringLiteral("SELECT NEMPG, NUMSUB, SUM(VALOR) FROM RATEIO_PAGAMENTO WHERE ")
+                                        + orderCondition + QStringLiteral(" GROUP BY NEMPG, NUMSUB"),
                                     {order});
     transaction.commit();
     QList<QVariantMap> list;
@@ -164,10 +164,11 @@ ChequeCopyFile::Result ChequeCopyFile::write(const QString &dataFolder, const Ch
         const int order = c.paymentOrder.trimmed().toInt(&ok);
         if (!ok)
             throw ConversionError(QStringLiteral("'%1' não é um número válido").arg(c.paymentOrder));
-        commitments = orderCommitments(order);
+        // The screen shows the order's number (ORDPGSEQ); its commitments hang on its key.
+        commitments = orderCommitments(QStringLiteral("ORDPG IN (SELECT ORDPG FROM ORDPAG WHERE ORDPGSEQ = ?)"), order);
     }
     if (request.listedOrder)
-        commitments = orderCommitments(*request.listedOrder);
+        commitments = orderCommitments(QStringLiteral("ORDPG = ?"), *request.listedOrder);
 
     ChequeDataFiles::writeCopyFile(dataFolder, row);
     return {true, ChequeDataFiles::readCopyFile(dataFolder), {BuiltInReports::commitmentPipeline, commitments}};

@@ -49,7 +49,8 @@ public:
 
 private:
     QVariantMap record(const ChequeCopyRequest &request);
-    QList<QVariantMap> orderCommitments(int order);
+    // The commitments of the order chosen by the condition on RATEIO_PAGAMENTO.ORDPG.
+    QList<QVariantMap> orderCommitments(const QString &orderCondition, int order);
     bool requireDocument(const ChequeCopyRequest &request);
 
     fb::Attachment &m_attachment;

@@ -88,7 +88,7 @@ TEST_F(CopyFile, ChequeNumberAndReferenceFollowTheDocumentKind)
     request.cheque.orderChequeNumber = QStringLiteral("222222");
     request.cheque.transferChequeNumber = QStringLiteral("333333");
     request.cheque.revenueChequeNumber = QStringLiteral("444444");
-    request.cheque.paymentOrder = QStringLiteral("501");
+    request.cheque.paymentOrder = QStringLiteral("51"); // the order's number, as the screen shows it
     request.cheque.transfer = QStringLiteral("301");
     request.cheque.revenueEntry = QStringLiteral("701");
     const struct {
@@ -97,7 +97,7 @@ TEST_F(CopyFile, ChequeNumberAndReferenceFollowTheDocumentKind)
         const char *reference;
         QList<QList<QVariant>> commitments;
     } cases[] = {
-        {SourceKind::PaymentOrder, "222222", "REF. ORD. PAG.: 501", {{101, 0, 1400.0}}},
+        {SourceKind::PaymentOrder, "222222", "REF. ORD. PAG.: 51", {{101, 0, 1400.0}}},
         {SourceKind::BankTransfer, "333333", "REF. TRANSF.: 301", {}},
         {SourceKind::RevenueRefund, "444444", "REF. RECEITA: 701", {}},
     };
