@@ -1,6 +1,7 @@
 #include "PrintCommand.h"
 
 #include "ChequeReportPrints.h"
+#include "CutTextCheck.h"
 #include "register/ChequeRegister.h"
 #include "register/ChequeSettings.h"
 #include "DateText.h"
@@ -96,6 +97,11 @@ void PrintCommand::run()
     run.cheque = m_screen.chequeData();
     run.cheque.fullAccount = ChequeRegister::fullAccountOf(m_dm.Conexao(), run.cheque.account);
     run.sourceChequeNumber = chequeNumberOfSource(run.cheque);
+
+    // Text that a page report would print cut asks first; No prints and records nothing.
+    if (const std::optional<ReportDocument> pages = reportPages(run);
+        pages && !CutTextCheck::accepted(*pages, *m_context.prompt))
+        return;
 
     // Steps 5 to 9 may end early or fail: the recording runs all the same.
     std::exception_ptr failure;
@@ -279,6 +285,30 @@ void PrintCommand::printRelPrint(Run &run)
                                    .arg(marked.size()),
                                PromptIcon::Information);
     }
+}
+
+std::optional<ReportDocument> PrintCommand::reportPages(const Run &run)
+{
+    const std::optional<PrinterKind> kind = m_screen.printerKind();
+    const QDateTime now = m_context.clock->now();
+    if (kind == PrinterKind::Laser)
+        return ChequeReportPrints::renderRelatorioAvulso(
+            ChequeReportPrints::chequeRow(run.cheque, composeCheque(run.cheque)), &m_screen, m_reports, now);
+    if ((kind != PrinterKind::Matricial && kind != PrinterKind::Slip) || !m_screen.cheqLayout->isChecked())
+        return std::nullopt;
+    QList<QVariantMap> rows;
+    if (!run.grouped) {
+        rows.append(ChequeReportPrints::chequeRow(run.cheque, composeCheque(run.cheque)));
+    } else {
+        for (int position : markedQueueRows()) {
+            const QueueCheque row = queueCheque(position);
+            rows.append(ChequeReportPrints::chequeRow(chequeOfQueueRow(run.cheque, row),
+                                                      composeQueueCheque(run.cheque, row)));
+        }
+        m_screen.cdsOrdPag.first();
+    }
+    return ChequeReportPrints::renderRelPrint(rows, ChequeLayout::read(m_dm.Conexao(), m_screen.edBanco->text()),
+                                              m_screen.linhasRBuilder->value(), !run.grouped, now);
 }
 
 void PrintCommand::UpdateOrderCheque(const Run &run)

@@ -2,6 +2,7 @@
 
 #include "ChequeComposition.h"
 #include "devices/PrintOutcome.h"
+#include "report/ReportDocument.h"
 
 #include <QList>
 #include <functional>
@@ -55,6 +56,8 @@ private:
     Next printOnMatrix(Run &run);
     Next printPertoChek(Run &run);
     void printRelPrint(Run &run);
+    // The pages the chosen page report would print; nothing for the other printers.
+    std::optional<ReportDocument> reportPages(const Run &run);
     void UpdateOrderCheque(const Run &run);
     void focusNextCheque();
     void record(const Run &run);
