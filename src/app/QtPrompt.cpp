@@ -1,6 +1,8 @@
 #include "QtPrompt.h"
 
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace kivo {
@@ -59,11 +61,31 @@ PromptButton QtPrompt::ask(const PromptMessage &message)
     return (message.buttons & Cancel) ? Cancel : (message.buttons & No) ? No : message.defaultButton;
 }
 
+int QtPrompt::widthForCaption(const QWidget &box, const QString &caption)
+{
+    // The window manager writes the title in a larger, bold font and beside it draws the
+    // window's icon and buttons, together about six times the title's height.
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    if (titleFont.pointSizeF() > 0)
+        titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    const QFontMetrics metrics(titleFont);
+    return metrics.horizontalAdvance(caption) + 6 * metrics.height();
+}
+
 std::optional<QString> QtPrompt::input(const QString &caption, const QString &label, const QString &value)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(m_parent, caption, displayText(label), QLineEdit::Normal, value, &ok);
-    return ok ? std::optional(text) : std::nullopt;
+    QInputDialog box(m_parent);
+    box.setWindowTitle(caption);
+    box.setLabelText(displayText(label));
+    box.setTextValue(value);
+    // A narrow box gets its title cut by the window manager ("Gerad... tórios"). The box
+    // sizes itself to its contents, so it is the label that asks for the width.
+    if (auto *text = box.findChild<QLabel *>())
+        text->setMinimumWidth(widthForCaption(box, caption));
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
 }
 
 } // namespace kivo

@@ -18,6 +18,8 @@ public:
 
     // The program's texts break lines with CR; the toolkit with LF.
     static QString displayText(const QString &text);
+    // How wide a box must be for the window system to show its whole caption.
+    static int widthForCaption(const QWidget &box, const QString &caption);
 
 private:
     QPointer<QWidget> m_parent;

@@ -49,7 +49,7 @@ QVariantMap ChequePreviewModel::reportRow(const ChequeData &data, QStringList *a
 }
 
 ChequePreviewModel::Preview ChequePreviewModel::build(const ChequeData &data, std::optional<PrinterKind> kind,
-                                                      const ChequeLayout &layout, int advanceMm)
+                                                      const ChequeLayout &layout, std::optional<int> reportAdvanceMm)
 {
     Preview preview;
     QStringList wordLines;
@@ -62,12 +62,27 @@ ChequePreviewModel::Preview ChequePreviewModel::build(const ChequeData &data, st
     preview.reportName = kind == PrinterKind::Laser ? QStringLiteral("RelatorioAvulso") : QStringLiteral("rel_print");
     ReportTemplate design = BuiltInReports::design(preview.reportName);
     if (kind != PrinterKind::Laser)
-        placeChequeElements(design, layout, advanceMm);
+        placeChequeElements(design, layout, reportAdvanceMm.value_or(0));
     design.pageLimit = 1;
     ReportData reportData;
     reportData.set(BuiltInReports::chequePipeline, {row});
     preview.document = ReportRenderer(design, reportData, QDateTime()).render();
+    if (kind == PrinterKind::Laser || reportAdvanceMm)
+        preview.cutFields = cutChequeFields(preview.document);
     return preview;
+}
+
+QString ChequePreviewModel::Preview::warning() const
+{
+    QStringList parts;
+    if (wordsOverflow)
+        parts << QStringLiteral("Atenção: o valor por extenso não cabe nas duas linhas do cheque. Não seria impresso: ")
+                     + droppedWords;
+    if (!cutFields.isEmpty())
+        parts << QStringLiteral("Atenção: não cabe no cheque, nem no menor tamanho de letra legível, e seria "
+                                "impresso cortado: ")
+                     + cutFields.join(QStringLiteral(", ")) + u'.';
+    return parts.join(u'\n');
 }
 
 } // namespace kivo

@@ -23,10 +23,18 @@ public:
         // The amount in words needs more than the two printed lines: the rest is not printed.
         bool wordsOverflow = false;
         QString droppedWords;
+        // Fields too long to print whole even at the smallest legible size (cutChequeFields).
+        QStringList cutFields;
+
+        // What the clerk is warned of beside the preview; empty when the cheque prints whole.
+        QString warning() const;
     };
 
+    // `reportAdvanceMm` is "Linhas de Avanço" when a matrix or slip printer prints through the
+    // adjusted report; nothing when it prints otherwise. Cut fields are told only for the
+    // printers that print this very page: the page printer and the adjusted report.
     static Preview build(const ChequeData &data, std::optional<PrinterKind> kind, const ChequeLayout &layout,
-                         int advanceMm);
+                         std::optional<int> reportAdvanceMm);
 
     // The cheque's row of the cheque reports (pVALOR, pLINHA1, ...), from what can be read.
     static QVariantMap reportRow(const ChequeData &data, QStringList *allWordLines = nullptr);

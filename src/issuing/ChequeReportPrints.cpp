@@ -2,11 +2,34 @@
 
 #include "TdmRelatorios.h"
 #include "TextRoutines.h"
+#include "report/BuiltInReports.h"
 #include "report/ChequeDataFiles.h"
 #include "report/Report.h"
 #include "report/ReportTemplate.h"
 
 namespace kivo {
+
+namespace {
+
+void prepareRelPrint(Report &report, const ChequeLayout &layout, int advanceMm, bool singleCheque)
+{
+    report.beforePrint = [layout, advanceMm, singleCheque](ReportTemplate &design) {
+        placeChequeElements(design, layout, advanceMm);
+        design.pageLimit = singleCheque ? 1 : 0;
+    };
+}
+
+void prepareRelatorioAvulso(Report &report, QObject *screen, TdmRelatorios *reports)
+{
+    if (reports)
+        reports->LoadReportTemplate(screen, screen->objectName(), report);
+    report.beforePrint = [](ReportTemplate &design) {
+        keepChequeTextsWhole(design);
+        design.pageLimit = 1;
+    };
+}
+
+} // namespace
 
 QVariantMap ChequeReportPrints::chequeRow(const ChequeData &data, const ChequeTexts &texts)
 {
@@ -38,11 +61,17 @@ JobResult ChequeReportPrints::printRelPrint(const QString &programFolder, const 
     Report report(QStringLiteral("rel_print"));
     // The report prints what the file holds, as the layout editor will see it later.
     report.data().set(ChequeDataFiles::readChequeFile(programFolder));
-    report.beforePrint = [layout, advanceMm, singleCheque](ReportTemplate &design) {
-        placeChequeElements(design, layout, advanceMm);
-        design.pageLimit = singleCheque ? 1 : 0;
-    };
+    prepareRelPrint(report, layout, advanceMm, singleCheque);
     return report.print(sink, printTime);
+}
+
+ReportDocument ChequeReportPrints::renderRelPrint(const QList<QVariantMap> &rows, const ChequeLayout &layout,
+                                                  int advanceMm, bool singleCheque, const QDateTime &printTime)
+{
+    Report report(QStringLiteral("rel_print"));
+    report.data().set(BuiltInReports::chequePipeline, rows);
+    prepareRelPrint(report, layout, advanceMm, singleCheque);
+    return report.render(printTime);
 }
 
 JobResult ChequeReportPrints::printRelatorioAvulso(const QString &programFolder, const QVariantMap &row, QObject *screen,
@@ -51,13 +80,17 @@ JobResult ChequeReportPrints::printRelatorioAvulso(const QString &programFolder,
     ChequeDataFiles::writeChequeFile(programFolder, {row});
     Report report(QStringLiteral("RelatorioAvulso"));
     report.data().set(ChequeDataFiles::readChequeFile(programFolder));
-    if (reports)
-        reports->LoadReportTemplate(screen, screen->objectName(), report);
-    report.beforePrint = [](ReportTemplate &design) {
-        keepChequeTextsWhole(design);
-        design.pageLimit = 1;
-    };
+    prepareRelatorioAvulso(report, screen, reports);
     return report.print(sink, printTime);
+}
+
+ReportDocument ChequeReportPrints::renderRelatorioAvulso(const QVariantMap &row, QObject *screen,
+                                                         TdmRelatorios *reports, const QDateTime &printTime)
+{
+    Report report(QStringLiteral("RelatorioAvulso"));
+    report.data().set(BuiltInReports::chequePipeline, {row});
+    prepareRelatorioAvulso(report, screen, reports);
+    return report.render(printTime);
 }
 
 } // namespace kivo

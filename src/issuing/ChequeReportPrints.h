@@ -3,6 +3,7 @@
 #include "ChequeComposition.h"
 #include "JobResult.h"
 #include "report/ChequeLayout.h"
+#include "report/ReportDocument.h"
 
 #include <QList>
 #include <QVariantMap>
@@ -27,10 +28,17 @@ public:
                               const ChequeLayout &layout, int advanceMm, bool singleCheque,
                               ReportSink &sink, const QDateTime &printTime);
 
+    // The pages printRelPrint would print, rendered without writing or printing anything.
+    static ReportDocument renderRelPrint(const QList<QVariantMap> &rows, const ChequeLayout &layout, int advanceMm,
+                                         bool singleCheque, const QDateTime &printTime);
+
     // Writes the row to IMPCHEQUE.XML and prints RelatorioAvulso with the screen's default
     // template (the built-in design without a template module).
     static JobResult printRelatorioAvulso(const QString &programFolder, const QVariantMap &row, QObject *screen,
                                      TdmRelatorios *reports, ReportSink &sink, const QDateTime &printTime);
+    // The page printRelatorioAvulso would print, rendered without writing or printing anything.
+    static ReportDocument renderRelatorioAvulso(const QVariantMap &row, QObject *screen, TdmRelatorios *reports,
+                                                const QDateTime &printTime);
 };
 
 } // namespace kivo

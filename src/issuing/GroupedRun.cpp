@@ -1,6 +1,7 @@
 #include "GroupedRun.h"
 
 #include "ChequeReportPrints.h"
+#include "CutTextCheck.h"
 #include "DateText.h"
 #include "Error.h"
 #include "PrintCommand.h"
@@ -74,9 +75,16 @@ void GroupedRun::run()
     QList<QVariantMap> fileRows;
     for (const Row &row : std::as_const(rows))
         fileRows.append(row.fileRow);
-    const JobResult result = ChequeReportPrints::printRelPrint(
-        programFolderOf(*m_context.environment), fileRows, ChequeLayout::read(m_dm.Conexao(), m_screen.edBanco->text()),
-        m_screen.linhasRBuilder->value(), false, *m_context.reportSink, m_context.clock->now());
+    const ChequeLayout layout = ChequeLayout::read(m_dm.Conexao(), m_screen.edBanco->text());
+    const int advance = m_screen.linhasRBuilder->value();
+    // Text that would print cut asks first; No prints and records nothing.
+    if (!CutTextCheck::accepted(ChequeReportPrints::renderRelPrint(fileRows, layout, advance, false,
+                                                                   m_context.clock->now()),
+                                *m_context.prompt))
+        return;
+    const JobResult result =
+        ChequeReportPrints::printRelPrint(programFolderOf(*m_context.environment), fileRows, layout, advance, false,
+                                          *m_context.reportSink, m_context.clock->now());
     if (result != JobResult::Sent)
         return; // the preview was closed: nothing printed, nothing to stamp or record
 

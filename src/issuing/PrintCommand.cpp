@@ -1,6 +1,7 @@
 #include "PrintCommand.h"
 
 #include "ChequeReportPrints.h"
+#include "CutTextCheck.h"
 #include "DateText.h"
 #include "GroupedRun.h"
 #include "RadioGroup.h"
@@ -89,6 +90,11 @@ void PrintCommand::run()
     run.cheque.fullAccount = ChequeRegister::fullAccountOf(m_dm.Conexao(), run.cheque.account);
     run.sourceChequeNumber = chequeNumberOfSource(run.cheque);
 
+    // Text that a page report would print cut asks first; No prints and records nothing.
+    if (const std::optional<ReportDocument> page = reportPage(run);
+        page && !CutTextCheck::accepted(*page, *m_context.prompt))
+        return;
+
     std::exception_ptr failure;
     try {
         // 5. order label
@@ -148,6 +154,19 @@ void PrintCommand::showBankName(TImpCheque &screen, TDM &dm)
     const QVariant name =
         dm.queryValue(QStringLiteral("SELECT NOME FROM LAYOUT_CHEQUE WHERE BANCO = ?"), {screen.edBanco->text()});
     screen.lblBanco->setText(name.toString());
+}
+
+std::optional<ReportDocument> PrintCommand::reportPage(const Run &run)
+{
+    const std::optional<PrinterKind> kind = m_screen.printerKind();
+    const QVariantMap row = ChequeReportPrints::chequeRow(run.cheque, composeCheque(run.cheque));
+    const QDateTime now = m_context.clock->now();
+    if (kind == PrinterKind::Laser)
+        return ChequeReportPrints::renderRelatorioAvulso(row, &m_screen, m_reports, now);
+    if ((kind != PrinterKind::Matricial && kind != PrinterKind::Slip) || !m_screen.cheqLayout->isChecked())
+        return std::nullopt;
+    return ChequeReportPrints::renderRelPrint({row}, ChequeLayout::read(m_dm.Conexao(), m_screen.edBanco->text()),
+                                              m_screen.linhasRBuilder->value(), true, now);
 }
 
 void PrintCommand::print(Run &run)

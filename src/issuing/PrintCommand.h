@@ -2,8 +2,10 @@
 
 #include "ChequeComposition.h"
 #include "devices/PrintOutcome.h"
+#include "report/ReportDocument.h"
 
 #include <exception>
+#include <optional>
 
 namespace kivo {
 
@@ -47,6 +49,8 @@ private:
     bool mandatoryFieldsFilled();
     // False, after saying why, when the chosen printer cannot print the cheque's amount.
     bool amountPrintable(const ChequeData &cheque);
+    // The page the chosen page report would print; nothing for the other printers.
+    std::optional<ReportDocument> reportPage(const Run &run);
     void print(Run &run);
     void printOnMatrix(Run &run);
     void printPertoChek(Run &run);

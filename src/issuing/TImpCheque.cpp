@@ -393,6 +393,7 @@ QWidget *TImpCheque::buildChequeTab()
     edValorCH = named(new QLineEdit(TabCheque), "edValorCH");
     edValorCH->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edFavorecido = named(new QLineEdit(TabCheque), "edFavorecido");
+    edFavorecido->setMaxLength(80); // what the register's FAVORECIDO keeps
     keepInCapitals(edFavorecido);
     edNomeOriginal = named(new QLineEdit(TabCheque), "edNomeOriginal");
     edNomeOriginal->hide();
@@ -1657,14 +1658,11 @@ void TImpCheque::refreshPreview()
     const std::optional<PrinterKind> kind = printerKind();
     const bool adjusted = (kind == PrinterKind::Matricial || kind == PrinterKind::Slip) && cheqLayout->isChecked();
     const ChequePreviewModel::Preview preview =
-        ChequePreviewModel::build(chequeData(), kind, m_layouts.value(bank), adjusted ? linhasRBuilder->value() : 0);
+        ChequePreviewModel::build(chequeData(), kind, m_layouts.value(bank),
+                                  adjusted ? std::optional(linhasRBuilder->value()) : std::nullopt);
     imgPreview->setDocument(preview.document);
-    lblAvisoExtenso->setVisible(preview.wordsOverflow);
-    lblAvisoExtenso->setText(preview.wordsOverflow
-                                 ? QStringLiteral("Atenção: o valor por extenso não cabe nas duas linhas do cheque. "
-                                                  "Não seria impresso: ")
-                                       + preview.droppedWords
-                                 : QString());
+    lblAvisoExtenso->setText(preview.warning());
+    lblAvisoExtenso->setVisible(!lblAvisoExtenso->text().isEmpty());
 }
 
 } // namespace kivo

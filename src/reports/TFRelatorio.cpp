@@ -91,7 +91,8 @@ void TFRelatorio::buildControls()
 
     m_printer = std::make_unique<QPrinter>();
     ppViewer = named(new QPrintPreviewWidget(m_printer.get(), this), "ppViewer");
-    ppViewer->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    // The whole page: a narrow cheque fitted to the width shows only a few huge letters.
+    ppViewer->setZoomMode(QPrintPreviewWidget::FitInView);
     lblStatus = named(new QLabel(this), "lblStatus");
     btnCancelarVisualizacao = named(new QPushButton(QStringLiteral("Cancelar"), this), "btnCancelarVisualizacao");
     btnZoomMais = named(new QPushButton(QStringLiteral("+"), this), "btnZoomMais");

@@ -9,6 +9,7 @@
 #include "module/TDM.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
@@ -164,4 +165,28 @@ TEST_F(SettingsForms, MessageBoxTitleIsTheCaptionAlone)
     EXPECT_EQ(title, "Erro na Base de Dados");
 }
 
+// The report templates' name box: a narrow box has its title cut by the window manager.
+TEST_F(SettingsForms, InputBoxIsWideEnoughForItsWholeCaption)
+{
+    const QString caption = QStringLiteral("Gerador de Relatórios");
+    int width = 0;
+    int needed = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), caption);
+        width = box->width();
+        needed = QtPrompt::widthForCaption(*box, caption);
+        auto *edit = box->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QStringLiteral("Cópia do cheque"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(QtPrompt().input(caption, QStringLiteral("Nome do Relatório"), QString()),
+              std::optional(QStringLiteral("Cópia do cheque")));
+    EXPECT_GT(needed, QFontMetrics(QApplication::font()).horizontalAdvance(caption));
+    EXPECT_GE(width, needed);
+}
+
 } // namespace
+

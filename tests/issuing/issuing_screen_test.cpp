@@ -1,4 +1,5 @@
 #include "IssuingFixture.h"
+#include "report/TextFitting.h"
 
 #include "ChequePreviewView.h"
 #include "LookupGrid.h"
@@ -253,6 +254,42 @@ TEST_F(IssuingScreen, PreviewShowsTheChequeAtTheBanksPlacesAndWarnsOfLostWords)
     click(s.ckLaser);
     EXPECT_EQ(s.imgPreview->document().page.size(), QSizeF(76, 176)); // the page report, turned
     EXPECT_EQ(s.imgPreview->document().pages.first().find("ppValor")->rotation, 90);
+}
+
+// The payee is kept to the 80 characters the register keeps; the city prints whole at its
+// design size; a field that the bank's layout cannot hold, even at the smallest legible
+// size, is named beside the preview.
+TEST_F(IssuingScreen, PreviewKeepsTextsLegibleAndNamesAFieldThatWouldBeCut)
+{
+    station(QStringLiteral("ImpPadrao"), QStringLiteral("Bematech"));
+    TImpCheque &s = open();
+    s.edBanco->setText("001");
+    s.edValorCH->setText("1.234,56");
+    s.EdtData->setText("15/03/2024");
+    s.edCidade->setText("SÃO JOAQUIM DO IRAPEMA");
+    s.edFavorecido->clear();
+    QTest::keyClicks(s.edFavorecido, QStringLiteral("SECRETARIA MUNICIPAL DE OBRAS ").repeated(10));
+    EXPECT_EQ(s.edFavorecido->text().size(), 80);
+
+    const RenderedPage &page = s.imgPreview->document().pages.first();
+    EXPECT_EQ(page.find("ppCidade")->text, "SAO JOAQUIM DO IRAPEMA");
+    EXPECT_EQ(page.find("ppCidade")->font.pointSize, 12);
+    EXPECT_GE(page.find("ppNome")->font.pointSize, TextFitting::smallestLegiblePointSize);
+    EXPECT_FALSE(s.lblAvisoExtenso->isVisible());
+
+    // The screen keeps the layouts it has read: a new screen sees the changed one.
+    // Only the printers that print this page are warned of: the Bematech lays out its own.
+    execute(QStringLiteral("UPDATE LAYOUT_CHEQUE SET LEFT3 = 150, TOP4 = 23, LEFT4 = 30 WHERE BANCO = '001'"));
+    TImpCheque &again = open();
+    again.edBanco->setText("001");
+    again.edValorCH->setText("1.234,56");
+    again.edFavorecido->setText("CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE DO RIBEIRA E LITORAL SUL - CONSAUDE/SP");
+    EXPECT_FALSE(again.lblAvisoExtenso->isVisible());
+    click(again.ckMatricial);
+    click(again.cheqLayout);
+    EXPECT_TRUE(again.lblAvisoExtenso->isVisible());
+    EXPECT_TRUE(again.lblAvisoExtenso->text().endsWith("impresso cortado: Favorecido."))
+        << again.lblAvisoExtenso->text().toStdString();
 }
 
 } // namespace

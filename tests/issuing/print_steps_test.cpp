@@ -250,5 +250,44 @@ TEST_F(PrintSteps, PayeeAndCityAreCapitalsOnTheScreenAndInTheRegister)
               QStringLiteral("SÃO JOAQUIM DO SUL"));
 }
 
+// A bank whose layout leaves the payee 40 mm before the page edge, with the city before it on
+// its line: even at the smallest legible size the longest name is cut, so the command asks
+// first. No prints and records nothing; Yes prints it cut and records the payee whole.
+TEST_F(PrintSteps, TextThatWouldPrintCutIsPrintedOnlyWhenTheClerkAgrees)
+{
+    execute(QStringLiteral("UPDATE LAYOUT_CHEQUE SET LEFT3 = 150, TOP4 = 23, LEFT4 = 30 WHERE BANCO = '001'"));
+    const QString payee =
+        QStringLiteral("CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE DO RIBEIRA E LITORAL SUL - CONSAUDE/SP");
+    for (PromptButton answer : {No, Yes}) {
+        SCOPED_TRACE(answer == Yes ? "Yes" : "No");
+        prompt.clear();
+        TImpCheque &s = openWithCommands();
+        loadOrder52(s);
+        choosePrinter("ckMatricial");
+        click(s.cheqLayout);
+        s.edFavorecido->setText(payee);
+        prompt.answer(answer);
+        pressPrint(s);
+        ASSERT_FALSE(prompt.shown().isEmpty());
+        const PromptMessage &question = prompt.shown().first().message;
+        EXPECT_EQ(question.buttons, Yes | No);
+        EXPECT_EQ(question.defaultButton, No);
+        EXPECT_TRUE(question.text.contains(QStringLiteral("impresso cortado: Favorecido."))) << question.text.toStdString();
+        if (answer == No) {
+            EXPECT_EQ(prompt.shown().size(), 1);
+            EXPECT_TRUE(pdfs.files().isEmpty());
+            EXPECT_TRUE(recorded().empty());
+            EXPECT_TRUE(orderLine(502).value(1).isNull());
+            continue;
+        }
+        ASSERT_EQ(pdfs.files().size(), 1);
+        const QList<PdfWord> words = pdfWords();
+        EXPECT_NE(findWord(words, QStringLiteral("CONSORCIO")), nullptr);
+        EXPECT_EQ(findWord(words, QStringLiteral("CONSAUDE/SP")), nullptr);
+        ASSERT_EQ(recorded().size(), 1u);
+        EXPECT_EQ(recorded()[0][3].toString(), payee);
+    }
+}
+
 } // namespace
 } // namespace kivo::test

@@ -3,7 +3,11 @@
 #include "report/ReportTemplateError.h"
 
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace kivo::test {
@@ -290,6 +294,29 @@ TEST_F(TemplateManager, ExportedFileLoadsBackAndForeignFilesAreRefused)
     prompt.answerInput(QStringLiteral("Estranho"));
     EXPECT_THROW(manager->mnCarregarArquivoClick(), ReportTemplateError);
     EXPECT_FALSE(templates().contains(QStringLiteral("Estranho=N")));
+}
+
+// One template is told from another by its whole page, also for a narrow, tall cheque page.
+TEST_F(TemplateManager, PreviewShowsTheWholePage)
+{
+    ReportTemplate cheque = BuiltInReports::design(QStringLiteral("RelatorioAvulso"));
+    execute(QStringLiteral("UPDATE RB_RELATORIOS SET LAYOUT = ? WHERE NOME = 'Beta'"), {cheque.toJson()});
+    TFRelatorio &m = open(QStringLiteral("Beta"));
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    QTest::qWait(50);
+    auto *view = m.findChild<QPrintPreviewWidget *>(QStringLiteral("ppViewer"))->findChild<QGraphicsView *>();
+    ASSERT_NE(view, nullptr);
+    QList<QGraphicsItem *> pages;
+    for (QGraphicsItem *item : view->scene()->items())
+        if (!item->parentItem())
+            pages << item;
+    ASSERT_FALSE(pages.isEmpty());
+    const QRect page = view->mapFromScene(pages.first()->sceneBoundingRect()).boundingRect();
+    EXPECT_TRUE(view->viewport()->rect().adjusted(-2, -2, 2, 2).contains(page))
+        << page.width() << "x" << page.height() << " in " << view->viewport()->width() << "x"
+        << view->viewport()->height();
+    EXPECT_GT(page.height(), view->viewport()->height() / 2); // and not a speck
 }
 
 TEST_F(TemplateManager, OkReportsTheOutcome)

@@ -64,8 +64,6 @@ void printPersonalizedGuidePage(Prompt &prompt, MatrixSink &sink)
     for (int tens = 1; tens <= 8; ++tens)
         job.print(1, tens * 10, QString::number(tens));
     job.print(1, 4, QStringLiteral("01"));
-    for (int line = 3; line <= 16; ++line)
-        job.print(line, 4, QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0')));
     job.print(17, 1, ruler);
     for (int tens = 1; tens <= 8; ++tens)
         job.print(16, tens * 10, QString::number(tens));
@@ -76,6 +74,10 @@ void printPersonalizedGuidePage(Prompt &prompt, MatrixSink &sink)
     for (int line = 10; line <= 15; ++line)
         job.print(line, 1, bars);
     job.print(16, 1, frame);
+    // The line numbers go on top of the frame: drawn before it, its bars and dashes would
+    // blank them, and the page could no longer be used to count lines.
+    for (int line = 3; line <= 16; ++line)
+        job.print(line, 4, QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0')));
     deliver(job, sink);
 }
 

@@ -1,5 +1,6 @@
 #include "ChequeLayout.h"
 
+#include "ReportDocument.h"
 #include "ReportTemplate.h"
 #include "firebird/Attachment.h"
 #include "firebird/Statement.h"
@@ -7,6 +8,26 @@
 namespace kivo {
 
 namespace {
+
+// The fields of the cheque reports that must print whole, with the names the clerk knows
+// them by on the screen.
+struct WholeField {
+    const char *field;
+    const char *caption;
+};
+constexpr WholeField wholeFields[] = {
+    {"pVALOR", "Valor"},           {"pLINHA1", "Valor por extenso"}, {"pLINHA2", "Valor por extenso"},
+    {"pFAVORECIDO", "Favorecido"}, {"pCIDADE", "Cidade"},            {"pDIA", "Data"},
+    {"pMES", "Data"},              {"pANO", "Data"},
+};
+
+const WholeField *wholeField(const QString &field)
+{
+    for (const WholeField &f : wholeFields)
+        if (field == QLatin1String(f.field))
+            return &f;
+    return nullptr;
+}
 
 void placeAt(ReportTemplate &design, const QString &name, double top, double left)
 {
@@ -69,14 +90,21 @@ void placeChequeElements(ReportTemplate &design, const ChequeLayout &layout, int
 
 void keepChequeTextsWhole(ReportTemplate &design)
 {
-    static const QStringList wholeFields = {QStringLiteral("pVALOR"),      QStringLiteral("pLINHA1"),
-                                            QStringLiteral("pLINHA2"),     QStringLiteral("pFAVORECIDO"),
-                                            QStringLiteral("pCIDADE"),     QStringLiteral("pDIA"),
-                                            QStringLiteral("pMES"),        QStringLiteral("pANO")};
     for (auto &band : design.bands)
         for (auto &e : band.elements)
-            if (e.type == ElementType::DataField && wholeFields.contains(e.field))
+            if (e.type == ElementType::DataField && wholeField(e.field))
                 e.fitText = true;
+}
+
+QStringList cutChequeFields(const ReportDocument &document)
+{
+    QStringList captions;
+    for (const RenderedPage &page : document.pages)
+        for (const RenderedItem &item : page.items)
+            if (const WholeField *f = item.cut ? wholeField(item.field) : nullptr;
+                f && !captions.contains(QLatin1String(f->caption)))
+                captions.append(QString::fromLatin1(f->caption));
+    return captions;
 }
 
 } // namespace kivo

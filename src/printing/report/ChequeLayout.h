@@ -10,6 +10,7 @@ class Attachment;
 }
 
 struct ReportTemplate;
+struct ReportDocument;
 
 // The page layout of a bank's cheque (LAYOUT_CHEQUE), in millimetres. Index 0..6 of the
 // arrays are the pairs 1..7: amount, words line 1, payee (and words line 2's left),
@@ -35,5 +36,9 @@ void placeChequeElements(ReportTemplate &design, const ChequeLayout &layout, int
 // the city or the date so that it is never cut (ReportElement::fitText), whatever template
 // the design came from: run it before printing a stored template of the cheque.
 void keepChequeTextsWhole(ReportTemplate &design);
+
+// The cheque's fields that a rendered cheque prints cut (RenderedItem::cut), named as the
+// screen names them ("Favorecido", "Cidade", ...), each once, over every page.
+QStringList cutChequeFields(const ReportDocument &document);
 
 } // namespace kivo

@@ -15,7 +15,8 @@ namespace kivo {
 struct RenderedItem {
     enum class Kind { Text, Line, Image };
     Kind kind = Kind::Text;
-    QString name; // the element it came from
+    QString name;  // the element it came from
+    QString field; // the data field it prints, if any
     QRectF rect;
     QString text;
     ReportFont font;
@@ -24,6 +25,8 @@ struct RenderedItem {
     bool opaque = false;
     bool wordWrap = false;
     bool fitText = false;
+    // Too long to print whole even at the smallest legible size: `text` holds what prints.
+    bool cut = false;
     double lineWidth = 0;
     QImage image;
     bool stretch = true;

@@ -277,6 +277,7 @@ void ReportRenderer::emitElement(const ReportElement &e, double bandTop, int row
         break;
     case ElementType::DataField:
         item.text = formatValue(fieldValue(e, row), e.displayFormat);
+        item.field = e.field;
         break;
     case ElementType::Sum:
         item.text = formatValue(sumValue(e, sumRange), e.displayFormat);

@@ -10,7 +10,6 @@ namespace kivo {
 namespace {
 
 constexpr double epsilon = 0.01;
-constexpr double smallestPointSize = 1.0;
 
 // A rectangle seen along a line of text: `start`..`end` in the direction the text runs,
 // `top`..`bottom` across it. A text turned by 90 degrees runs from the bottom of the page
@@ -60,15 +59,25 @@ bool printsNothing(const RenderedItem &item)
     return item.kind == RenderedItem::Kind::Text && item.text.trimmed().isEmpty();
 }
 
-// The largest size, in tenths of a point, at which the text is no longer than `room`.
-double fittingPointSize(const ReportFont &font, const QString &text, double room)
+// The largest size, in tenths of a point, at which the text is no longer than `room`, and
+// never below `smallest`.
+double fittingPointSize(const ReportFont &font, const QString &text, double room, double smallest)
 {
     ReportFont trial = font;
     const double length = ReportFonts::textWidth(font, text);
-    trial.pointSize = std::floor(font.pointSize * std::max(room, 0.0) / length * 10) / 10;
-    while (trial.pointSize > smallestPointSize && ReportFonts::textWidth(trial, text) > room + epsilon)
-        trial.pointSize -= 0.1;
-    return std::max(trial.pointSize, smallestPointSize);
+    trial.pointSize = std::max(std::floor(font.pointSize * std::max(room, 0.0) / length * 10) / 10, smallest);
+    while (trial.pointSize > smallest && ReportFonts::textWidth(trial, text) > room + epsilon)
+        trial.pointSize = std::max(trial.pointSize - 0.1, smallest);
+    return trial.pointSize;
+}
+
+// The longest beginning of the text that is no longer than `room`.
+QString fittingStart(const ReportFont &font, const QString &text, double room)
+{
+    qsizetype count = text.size();
+    while (count > 0 && ReportFonts::textWidth(font, text.left(count)) > room + epsilon)
+        --count;
+    return text.left(count);
 }
 
 class LineFitter {
@@ -95,7 +104,9 @@ public:
             placed.end = std::min(std::max(box.end, box.start + length), freeEnd);
             break;
         case ElementAlignment::Right:
-            placed.start = std::max(std::min(box.start, box.end - length), freeStart);
+            // A box that runs into the next element ends before it, as on the left.
+            placed.end = std::max(std::min(box.end, freeEnd), box.start);
+            placed.start = std::max(std::min(box.start, placed.end - length), freeStart);
             break;
         case ElementAlignment::Center: {
             const double middle = (box.start + box.end) / 2;
@@ -110,7 +121,18 @@ public:
         const double room = placed.end - placed.start;
         if (length > room + epsilon) {
             const double before = ReportFonts::ascent(item.font);
-            item.font.pointSize = fittingPointSize(item.font, item.text, room);
+            const double smallest = std::min(item.font.pointSize, TextFitting::smallestLegiblePointSize);
+            item.font.pointSize = fittingPointSize(item.font, item.text, room, smallest);
+            const double smallLength = ReportFonts::textWidth(item.font, item.text);
+            // Still too long: a text laid from the left starts earlier, into the free room
+            // before its box, as far as it needs; when even that is too short it keeps its
+            // place and is cut.
+            if (item.alignment == ElementAlignment::Left && placed.end - smallLength >= freeStart - epsilon)
+                placed.start = std::min(placed.start, placed.end - smallLength);
+            if (smallLength > placed.end - placed.start + epsilon) {
+                item.text = fittingStart(item.font, item.text, room);
+                item.cut = true;
+            }
             // The smaller text keeps the baseline of its line.
             placed.top = std::min(placed.top + before - ReportFonts::ascent(item.font), placed.bottom);
         }
@@ -136,9 +158,11 @@ private:
             const LineSpan span = alongLine(m_ink[other], item.rotation);
             if (std::min(span.bottom, box.bottom) - std::max(span.top, box.top) <= epsilon)
                 continue; // not on this line
+            // What starts inside the box comes after the text, whatever its alignment: a
+            // right-aligned city ends before the day printed inside its box.
             if (span.start > box.start + epsilon)
                 freeEnd = std::min(freeEnd, span.start - TextFitting::gapMm);
-            if (span.end < box.end - epsilon)
+            else if (span.end < box.end - epsilon)
                 freeStart = std::max(freeStart, span.end + TextFitting::gapMm);
         }
     }

@@ -56,7 +56,7 @@ TEST(PersonalizedTestCheque, WithoutALayoutOnlyAsksForOne)
     EXPECT_TRUE(sink.delivered.isEmpty());
 }
 
-TEST(PersonalizedGuidePage, NumbersTheGridAndLaterFramesOverwrite)
+TEST(PersonalizedGuidePage, NumbersEveryLineAndColumnOverTheFrame)
 {
     test::ScriptedPrompt prompt;
     test::RecordingMatrixSink sink;
@@ -80,9 +80,13 @@ TEST(PersonalizedGuidePage, NumbersTheGridAndLaterFramesOverwrite)
     expected += middle;
     expected += QStringList(6, bars);
     expected += frame;
+    // Lines 3 to 16 carry their numbers at column 4, over the frame.
+    for (int line = 3; line <= 16; ++line)
+        expected[line - 1].replace(3, 2, QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0')));
     expected += ruler;
     expected += QString();
     EXPECT_EQ(page.lines(), expected);
+    EXPECT_EQ(page.lineText(5), QStringLiteral("|  05    |         |         |         |         |         |         |         |"));
     EXPECT_TRUE(sink.delivered[0].delivery.preview);
     EXPECT_TRUE(prompt.shown().isEmpty());
 }

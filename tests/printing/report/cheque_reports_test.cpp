@@ -73,7 +73,8 @@ const std::pair<const char *, ChequeLayout> stockLayouts[] = {
     {"001 (76 x 190)", bankLayout()},
 };
 
-// Every text that must stay whole is drawn at a size that fits its box, inside the page.
+// Every text that must stay whole prints whole, at a legible size that fits its box, inside
+// the page.
 void expectNothingCut(const ReportDocument &document)
 {
     const QRectF paper(QPointF(0, 0), document.page.size());
@@ -81,10 +82,22 @@ void expectNothingCut(const ReportDocument &document)
         if (!item.fitText || item.text.isEmpty())
             continue;
         SCOPED_TRACE(item.text.toStdString());
+        EXPECT_FALSE(item.cut);
+        EXPECT_GE(item.font.pointSize, TextFitting::smallestLegiblePointSize);
         const double length = item.rotation == 90 ? item.rect.height() : item.rect.width();
         EXPECT_LE(ReportFonts::textWidth(item.font, item.text), length + 0.02);
         EXPECT_TRUE(paper.adjusted(-0.01, -0.01, 0.01, 0.01).contains(item.rect));
     }
+    EXPECT_EQ(cutChequeFields(document), QStringList());
+}
+
+// The longest payee the register keeps (80 letters) and the demo's municipality.
+QVariantMap longestCheque()
+{
+    QVariantMap row = longCheque();
+    row["pFAVORECIDO"] = QStringLiteral("CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE DO RIBEIRA E LITORAL SUL - CONSAUDE/SP");
+    row["pCIDADE"] = QStringLiteral("SAO JOAQUIM DO IRAPEMA");
+    return row;
 }
 
 // No two printed words share any ink; the "##" fills lie behind the amount lines by design.
@@ -134,7 +147,7 @@ struct Expected {
 };
 const Expected fields[] = {
     {"(1.234,56)", 1, false, 0}, {"HUM", 2, false, 0}, {"CINQUENTA", 2, true, 5}, {"FORNECEDORA", 3, false, 0},
-    {"ITAPEVA", 4, false, 0},    {"15", 5, false, 0},  {"MARCO", 6, false, 0},    {"2024", 7, false, 0},
+    {"15", 5, false, 0},         {"MARCO", 6, false, 0}, {"2024", 7, false, 0},
 };
 
 TEST_F(ChequePdf, RelPrintPutsEachFieldAtTheBanksPosition)
@@ -151,6 +164,11 @@ TEST_F(ChequePdf, RelPrintPutsEachFieldAtTheBanksPosition)
             EXPECT_NEAR(word->box.left(), f.leftOfPayee ? layout.left[2] : layout.left[i], 0.5);
             EXPECT_NEAR(word->box.top(), advance + layout.top[i] + f.extraTop, 0.5);
         }
+        // The city, right-aligned in its box from LEFT4, ends before the day printed inside it.
+        const test::PdfWord *city = test::findWord(words, QStringLiteral("ITAPEVA"));
+        ASSERT_NE(city, nullptr);
+        EXPECT_NEAR(city->box.right(), layout.left[4] - TextFitting::gapMm, 0.5);
+        EXPECT_NEAR(city->box.top(), advance + layout.top[3], 0.5);
         const test::PdfInfo info = test::readPdfInfo(pdf);
         EXPECT_NEAR(info.pageSize.width(), 190, 0.18);
         EXPECT_NEAR(info.pageSize.height(), 76, 0.18);
@@ -160,33 +178,66 @@ TEST_F(ChequePdf, RelPrintPutsEachFieldAtTheBanksPosition)
 TEST_F(ChequePdf, StockLayoutsPrintNoTextOverAnotherAndNoTextCut)
 {
     for (const auto &[bank, layout] : stockLayouts) {
-        SCOPED_TRACE(bank);
-        Report report(QStringLiteral("rel_print"));
-        report.beforePrint = [&layout = layout](ReportTemplate &design) { placeChequeElements(design, layout, 0); };
-        report.data().set(BuiltInReports::chequePipeline, {longCheque()});
-        const ReportDocument document = report.render({});
-        expectNothingCut(document);
-        const auto words = write(document);
-        expectNoWordOverAnother(words);
-        for (const char *w : {"(1.234.567,89)", "LTDA", "SERRA", "SETEMBRO", "2024"})
-            EXPECT_NE(test::findWord(words, QString::fromLatin1(w)), nullptr) << w;
-        // The city starts at LEFT4 and, too long for the room before the day, prints smaller.
-        const test::PdfWord *city = test::findWord(words, QStringLiteral("ITAPECERICA"));
-        ASSERT_NE(city, nullptr);
-        EXPECT_NEAR(city->box.left(), layout.left[3], 0.3);
-        EXPECT_LT(document.pages[0].find(QStringLiteral("ppCidade"))->font.pointSize, 12);
-        EXPECT_LE(test::findWord(words, QStringLiteral("SERRA"))->box.right(), layout.left[4] - TextFitting::gapMm + 0.3);
+        for (const QVariantMap &row : {longCheque(), longestCheque()}) {
+            SCOPED_TRACE(bank);
+            SCOPED_TRACE(row["pFAVORECIDO"].toString().toStdString());
+            Report report(QStringLiteral("rel_print"));
+            report.beforePrint = [&layout = layout](ReportTemplate &design) { placeChequeElements(design, layout, 0); };
+            report.data().set(BuiltInReports::chequePipeline, {row});
+            const ReportDocument document = report.render({});
+            expectNothingCut(document);
+            const auto words = write(document);
+            expectNoWordOverAnother(words);
+            for (const char *w : {"(1.234.567,89)", "SETEMBRO", "2024"})
+                EXPECT_NE(test::findWord(words, QString::fromLatin1(w)), nullptr) << w;
+            const QString payee = row["pFAVORECIDO"].toString();
+            EXPECT_NE(test::findWord(words, payee.section(u' ', -1)), nullptr);
+            // The city is right-aligned and ends before the day, whole at its own size.
+            const QString city = row["pCIDADE"].toString();
+            const RenderedItem *cityItem = document.pages[0].find(QStringLiteral("ppCidade"));
+            EXPECT_EQ(cityItem->text, city);
+            EXPECT_EQ(cityItem->font.pointSize, 12);
+            const test::PdfWord *cityEnd = test::findWord(words, city.section(u' ', -1));
+            ASSERT_NE(cityEnd, nullptr);
+            EXPECT_LE(cityEnd->box.right(), layout.left[4] - TextFitting::gapMm + 0.3);
+            EXPECT_GE(cityEnd->box.right(), layout.left[4] - TextFitting::gapMm - 0.6);
+        }
     }
+}
+
+// The copy sheet at A4: the demo's municipality prints whole on its line, and the date after
+// it, clear of it.
+TEST_F(ChequePdf, CopySheetPrintsTheCityWholeAndApartFromTheDate)
+{
+    Report report(QStringLiteral("RelCopia"));
+    report.data().set(QStringLiteral("Copia"),
+                      {{{"BANCO", "001"},
+                        {"VALOR", 1234567.89},
+                        {"EXTENSO_LINHA1", "UM MILHAO DUZENTOS E TRINTA E QUATRO MIL QUINHENTOS E SESSENTA"},
+                        {"EXTENSO_LINHA2", "E SETE REAIS E OITENTA E NOVE CENTAVOS"},
+                        {"FAVORECIDO", longestCheque()["pFAVORECIDO"]},
+                        {"CIDADE", "SAO JOAQUIM DO IRAPEMA"},
+                        {"DATA", QDate(2024, 3, 15)},
+                        {"HISTORICO", "PAGAMENTO DE SERVICOS"}}});
+    const ReportDocument document = report.render({});
+    for (const RenderedItem &item : document.pages.at(0).items)
+        EXPECT_FALSE(item.cut) << item.name.toStdString();
+    const auto words = write(document);
+    expectNoWordOverAnother(words);
+    const test::PdfWord *irapema = test::findWord(words, QStringLiteral("IRAPEMA"));
+    const test::PdfWord *date = test::findWord(words, QStringLiteral("15/03/2024"));
+    ASSERT_TRUE(irapema && date);
+    EXPECT_NEAR(irapema->box.top(), date->box.top(), 0.3);
+    EXPECT_LT(irapema->box.right() + 1, date->box.left());
+    EXPECT_NE(test::findWord(words, QStringLiteral("CONSAUDE/SP")), nullptr);
 }
 
 TEST_F(ChequePdf, AvulsoKeepsLongPayeeAndCityWhole)
 {
-    const QString longest = QStringLiteral("SECRETARIA MUNICIPAL DE OBRAS, SERVICOS URBANOS E SANEAMENTO "
-                                           "BASICO - CONSORCIO INTERMUNICIPAL DO VALE DO RIBEIRA E LITORAL SUL");
     const struct {
         QString payee;
         bool smaller; // too long even for the free room up to the page edge
-    } cases[] = {{longCheque()["pFAVORECIDO"].toString(), false}, {longest, true}};
+    } cases[] = {{longCheque()["pFAVORECIDO"].toString(), false}, {longestCheque()["pFAVORECIDO"].toString(), true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.payee.toStdString());
         QVariantMap row = longCheque();
@@ -224,9 +275,7 @@ TEST_F(ChequePdf, StoredChequeTemplateIsKeptWholeToo)
     for (auto &band : stored.bands)
         for (auto &e : band.elements)
             e.fitText = false;
-    QVariantMap row = longCheque();
-    row["pFAVORECIDO"] = QStringLiteral("SECRETARIA MUNICIPAL DE OBRAS, SERVICOS URBANOS E SANEAMENTO BASICO - "
-                                        "CONSORCIO INTERMUNICIPAL DO VALE");
+    const QVariantMap row = longestCheque();
     Report report(QStringLiteral("RelatorioAvulso"), stored);
     report.beforePrint = keepChequeTextsWhole;
     report.data().set(BuiltInReports::chequePipeline, {row});
@@ -236,6 +285,32 @@ TEST_F(ChequePdf, StoredChequeTemplateIsKeptWholeToo)
     ASSERT_NE(payee, nullptr);
     EXPECT_TRUE(payee->fitText);
     EXPECT_LT(payee->font.pointSize, 12);
+}
+
+// A payee longer than any page holds at a legible size (300 letters) prints at that size, cut,
+// and the cut field is named; nothing else is.
+TEST_F(ChequePdf, TextBeyondThePageIsCutAtTheSmallestLegibleSizeAndNamed)
+{
+    QVariantMap row = longCheque();
+    row["pFAVORECIDO"] = QStringLiteral("PREFEITURA MUNICIPAL DE ITAPECERICA ").repeated(9).left(300);
+    for (const char *name : {"RelatorioAvulso", "rel_print"}) {
+        SCOPED_TRACE(name);
+        Report report(QString::fromLatin1(name));
+        report.beforePrint = [](ReportTemplate &design) {
+            if (design.name == QLatin1String("rel_print"))
+                placeChequeElements(design, stockLayouts[0].second, 0);
+        };
+        report.data().set(BuiltInReports::chequePipeline, {row});
+        const ReportDocument document = report.render({});
+        const RenderedItem *payee = document.pages[0].find(QStringLiteral("ppNome"));
+        ASSERT_NE(payee, nullptr);
+        EXPECT_TRUE(payee->cut);
+        EXPECT_EQ(payee->font.pointSize, TextFitting::smallestLegiblePointSize);
+        EXPECT_TRUE(row["pFAVORECIDO"].toString().startsWith(payee->text));
+        EXPECT_GT(payee->text.size(), 80);
+        EXPECT_EQ(cutChequeFields(document), QStringList{QStringLiteral("Favorecido")});
+        expectNoWordOverAnother(write(document));
+    }
 }
 
 TEST_F(ChequePdf, WithoutLineSpacingBothWordLinesShareOneBaseline)
@@ -258,17 +333,25 @@ TEST_F(ChequePdf, WithoutLineSpacingBothWordLinesShareOneBaseline)
     EXPECT_NEAR(baseline("ppExtenso"), baseline("ppExtenso1"), 0.01);
 }
 
-TEST_F(ChequePdf, BankWithoutLayoutPrintsEverythingAtTheCorner)
+// Without a layout row every element stands at the corner, moved only by the advance. The
+// texts cannot all print there whole: those cut are named, so the print command asks first.
+TEST_F(ChequePdf, BankWithoutLayoutPutsEverythingAtTheCornerAndNamesWhatIsCut)
 {
     ChequeLayout none;
     none.wordsLineSpacing = 0;
-    const auto words = printRelPrint(none, 3);
-    for (const char *w : {"(1.234,56)", "HUM", "FORNECEDORA", "15", "MARCO", "2024"}) {
-        const test::PdfWord *word = test::findWord(words, QString::fromLatin1(w));
-        ASSERT_NE(word, nullptr) << w;
-        EXPECT_NEAR(word->box.left(), 0, 0.5) << w;
-        EXPECT_NEAR(word->box.top(), 3, 0.5) << w;
+    ReportTemplate design = BuiltInReports::design(QStringLiteral("rel_print"));
+    placeChequeElements(design, none, 3);
+    for (const ReportElement &e : design.band(BandType::Detail)->elements) {
+        EXPECT_EQ(e.left, 0) << e.name.toStdString();
+        EXPECT_EQ(e.top, 3) << e.name.toStdString();
     }
+    Report report(QStringLiteral("rel_print"), design);
+    report.data().set(BuiltInReports::chequePipeline, {sampleCheque()});
+    const ReportDocument document = report.render({});
+    EXPECT_TRUE(cutChequeFields(document).contains(QStringLiteral("Favorecido")));
+    for (const RenderedItem &item : document.pages[0].items)
+        if (item.fitText)
+            EXPECT_GE(item.font.pointSize, TextFitting::smallestLegiblePointSize) << item.name.toStdString();
 }
 
 TEST_F(ChequePdf, GroupedRunPrintsOnePagePerCheque)

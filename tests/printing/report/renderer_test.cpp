@@ -1,5 +1,6 @@
 #include "report/ReportFonts.h"
 #include "report/ReportRenderer.h"
+#include "report/TextFitting.h"
 #include "firebird/Numeric.h"
 
 #include <gtest/gtest.h>
@@ -179,9 +180,10 @@ TEST(ReportRenderer, AutoSizedTextKeepsItsStartingEdge)
     }
 }
 
-// A 20-letter text (50.8 mm at 12 points) in a box of its line, with another text on the
-// same line at `neighbour` mm (nothing when negative), on a page 100 mm wide.
-TEST(ReportRenderer, TextThatMustStayWholeTakesTheFreeRoomThenASmallerFont)
+// A 20-letter text (50.8 mm at 12 points, 33.9 mm at the smallest legible 8 points) in a box
+// of its line, with another text on the same line at `neighbour` mm (nothing when negative),
+// on a page 100 mm wide.
+TEST(ReportRenderer, TextThatMustStayWholeTakesTheFreeRoomThenASmallerFontThenIsCut)
 {
     const struct {
         const char *what;
@@ -192,14 +194,17 @@ TEST(ReportRenderer, TextThatMustStayWholeTakesTheFreeRoomThenASmallerFont)
         double neighbour;
         double expectedLeft, expectedRight;
         bool smaller;
+        const char *printed; // what prints when the text is cut
     } cases[] = {
-        {"not marked: cut at its box", false, ElementAlignment::Left, 10, 20, "ABCDEFGHIJKLMNOPQRST", 80, 10, 30, false},
-        {"room up to the next text", true, ElementAlignment::Left, 10, 20, "ABCDEFGHIJKLMNOPQRST", 80, 10, 60.8, false},
-        {"too little room: smaller", true, ElementAlignment::Left, 10, 20, "ABCDEFGHIJKLMNOPQRST", 40, 10, 39, true},
-        {"up to the page edge", true, ElementAlignment::Left, 70, 20, "ABCDEFGHIJKLMNOPQRST", -1, 70, 100, true},
-        {"right-aligned grows back", true, ElementAlignment::Right, 60, 20, "ABCDEFGHIJKLMNOPQRST", 5, 29.2, 80, false},
-        {"right-aligned, smaller", true, ElementAlignment::Right, 60, 20, "ABCDEFGHIJKLMNOPQRST", 40, 43.54, 80, true},
-        {"box over the next text is cut back", true, ElementAlignment::Left, 10, 50, "ABC", 40, 10, 39, false},
+        {"not marked: cut at its box", false, ElementAlignment::Left, 10, 20, "ABCDEFGHIJKLMNOPQRST", 80, 10, 30, false, nullptr},
+        {"room up to the next text", true, ElementAlignment::Left, 10, 20, "ABCDEFGHIJKLMNOPQRST", 80, 10, 60.8, false, nullptr},
+        {"too little room: smaller", true, ElementAlignment::Left, 10, 20, "ABCDEFGHIJKLMNOPQRST", 47, 10, 46, true, nullptr},
+        {"no room before either: cut in its place", true, ElementAlignment::Left, 70, 20, "ABCDEFGHIJKLMNOPQRST", 65, 70, 100, true, "ABCDEFGHIJKLMNOPQ"},
+        {"right-aligned grows back", true, ElementAlignment::Right, 60, 20, "ABCDEFGHIJKLMNOPQRST", 5, 29.2, 80, false, nullptr},
+        {"right-aligned, smaller", true, ElementAlignment::Right, 60, 20, "ABCDEFGHIJKLMNOPQRST", 40, 43.54, 80, true, nullptr},
+        {"box over the next text is cut back", true, ElementAlignment::Left, 10, 50, "ABC", 40, 10, 39, false, nullptr},
+        {"right-aligned box over the next text ends before it", true, ElementAlignment::Right, 10, 50, "ABC", 40, 10, 39, false, nullptr},
+        {"too little after: starts earlier at 8 points", true, ElementAlignment::Left, 70, 20, "ABCDEFGHIJKLMNOPQRST", 5, 66.13, 100, true, nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -224,14 +229,42 @@ TEST(ReportRenderer, TextThatMustStayWholeTakesTheFreeRoomThenASmallerFont)
             other.font.pointSize = 12;
             band.elements.push_back(other);
         }
-        const RenderedItem *item = ReportRenderer(report, {}, {}).render().pages.at(0).find(QStringLiteral("alvo"));
+        const ReportDocument document = ReportRenderer(report, {}, {}).render();
+        const RenderedItem *item = document.pages.at(0).find(QStringLiteral("alvo"));
         ASSERT_NE(item, nullptr);
         EXPECT_NEAR(item->rect.left(), c.expectedLeft, 0.05);
         EXPECT_NEAR(item->rect.right(), c.expectedRight, 0.05);
         EXPECT_EQ(item->font.pointSize < 12, c.smaller);
-        if (c.fit)
+        EXPECT_GE(item->font.pointSize, TextFitting::smallestLegiblePointSize);
+        EXPECT_EQ(item->cut, c.printed != nullptr);
+        EXPECT_EQ(item->text, QString::fromLatin1(c.printed ? c.printed : c.text));
+        if (c.fit) {
             EXPECT_LE(ReportFonts::textWidth(item->font, item->text), item->rect.width() + 0.01);
+        }
     }
+}
+
+// A text its design already sets below the smallest legible size keeps that size: it is
+// cut, never shrunk further.
+TEST(ReportRenderer, TextSetSmallerThanTheSmallestLegibleSizeIsNotShrunkFurther)
+{
+    ReportTemplate report;
+    report.page.width = 30;
+    report.page.height = 20;
+    report.page.margins = {};
+    ReportElement e = textElement(ElementType::Label, QStringLiteral("alvo"), 2);
+    e.text = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    e.left = 0;
+    e.width = 30;
+    e.font.pointSize = 6;
+    e.fitText = true;
+    report.addBand(BandType::Title, 10).elements.push_back(e);
+    const ReportDocument document = ReportRenderer(report, {}, {}).render();
+    const RenderedItem *item = document.pages.at(0).find(QStringLiteral("alvo"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->font.pointSize, 6);
+    EXPECT_TRUE(item->cut);
+    EXPECT_EQ(item->text, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVW")); // 23 letters of 1.27 mm
 }
 
 } // namespace
