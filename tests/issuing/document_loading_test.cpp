@@ -137,20 +137,28 @@ TEST_F(DocumentLoading, CommitmentWithParcelsOpensTheLookupAndGuardsTheNumber)
     EXPECT_TRUE(dialogSeen);
 }
 
-TEST_F(DocumentLoading, AParcelGivesItsValueOrSaysItIsMissing)
+TEST_F(DocumentLoading, AParcelGivesItsNetValueOrSaysItIsMissing)
 {
     station(QStringLiteral("Emp_OP"), QStringLiteral("1")); // the focus away from the commitment
     TImpCheque &s = open();
+    // The net value the lookup gave the cheque, not the parcel's gross value.
+    const struct {
+        const char *commitment, *parcel, *value;
+    } parcels[] = {{"102", "2", "2.000,00"}, {"1202", "2", "1.648,25"}, {"1202", "1", "1.200,00"}};
+    for (const auto &p : parcels) {
+        s.edEmpenho->setText(QLatin1String(p.commitment));
+        s.edEmpenhoSub->setText(QLatin1String(p.parcel));
+        s.edEmpenhoSubExit();
+        EXPECT_EQ(s.edValorCH->text(), QLatin1String(p.value)) << p.commitment << "/" << p.parcel;
+    }
+    EXPECT_TRUE(prompt.shown().isEmpty());
     s.edEmpenho->setText("102");
-    s.edEmpenhoSub->setText("2");
-    s.edEmpenhoSubExit();
-    EXPECT_EQ(s.edValorCH->text(), "2.000,00");
     s.edEmpenhoSub->setText("9");
     s.edEmpenhoSubExit();
     ASSERT_EQ(prompt.shown().size(), 1);
     EXPECT_EQ(prompt.shown().first().message.text, "O sub-empenho Nº 9 do empenho 102 não foi encontrado.");
     EXPECT_EQ(prompt.shown().first().message.icon, PromptIcon::Warning);
-    EXPECT_EQ(s.edValorCH->text(), "2.000,00");
+    EXPECT_EQ(s.edValorCH->text(), "1.200,00");
 }
 
 TEST_F(DocumentLoading, OrderWithOneChequeLineLoadsThatLineAndItsPaymentDate)
