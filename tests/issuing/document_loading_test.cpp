@@ -230,6 +230,26 @@ TEST_F(DocumentLoading, AnOrderLineStillWithoutItsChequeNumberLoadsLikeAnyOther)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
+TEST_F(DocumentLoading, TheOrderLookupSumsTheLinesOfOneChequeAndKeepsTheOthersApart)
+{
+    // Order 1252: cheque 871252 on 1234-5 in two lines (1.500,00 and 123,45), cheque 871253
+    // on 9876-0 (845,67).
+    execute("INSERT INTO CHEQORD (ORDPG, CHEQORD, CONTA, CHEQN, DTLAN, VALOR, COMP) "
+            "VALUES (52, 3, '1234-5', '871252', TIMESTAMP '2024-06-03 00:00:00', 123.45, 'N')");
+    station(QStringLiteral("Emp_OP"), QStringLiteral("1"));
+    TImpCheque &s = open();
+    QStringList listed;
+    whenDialog<TLocalizaCheq>([&listed](TLocalizaCheq &d) {
+        for (int row = 0; row < d.grid->visibleRowCount(); ++row)
+            listed << d.grid->displayText(row, "CHEQN") + u' ' + d.grid->displayText(row, "VALOR");
+        d.reject();
+    });
+    typeAndLeave(s.edOrdem, "1252", s.de);
+    settle();
+    ASSERT_TRUE(dialogSeen);
+    EXPECT_EQ(listed, (QStringList{"871252 1.623,45", "871253 845,67"}));
+}
+
 TEST_F(DocumentLoading, TransferPayeeIsTheMunicipalityExceptFromTheCommandLine)
 {
     station(QStringLiteral("Emp_OP"), QStringLiteral("3"));
