@@ -355,8 +355,16 @@ TEST_F(DocumentLoading, TypedValuesBeyondTheirColumnsFindNothingInsteadOfFailing
         EXPECT_EQ(prompt.texts(), *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
         EXPECT_EQ(s.edValorCH->text(), QLatin1String(c.value));
     }
-    // The parcel of a commitment that is no number, and a number beyond the column.
+    // A transfer that is not found opens the transfer search.
+    station(QStringLiteral("Emp_OP"), QStringLiteral("3"));
     TImpCheque &s = open();
+    whenDialog<TfrmpesqTransf>([](TfrmpesqTransf &d) { d.reject(); });
+    typeAndLeave(s.edTransf, "3000000000", s.de);
+    settle();
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_EQ(s.edValorCH->text(), "");
+
+    // The parcel of a commitment that is no number, and a number beyond the column.
     for (const char *commitment : {"1202x", "3000000000"}) {
         prompt.clear();
         s.edEmpenho->setText(QLatin1String(commitment));
