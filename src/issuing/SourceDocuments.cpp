@@ -155,14 +155,17 @@ std::optional<QVariant> SourceDocuments::parcelValue(const QString &commitment, 
     const auto parcelNumber = documentNumber(parcel);
     if (!number || !parcelNumber)
         return std::nullopt;
-    const auto row = firstRow(QStringLiteral("SELECT DESSUB.VADEM, DESSUB.PKEMP FROM DESSUB "
+    // What the parcel's cheque pays, as the lookup computes it: its value less its own
+    // deduction and annulment, a NULL counting as zero.
+    const auto row = firstRow(QStringLiteral("SELECT DESSUB.VADEM - COALESCE(DESSUB.DESCO, 0) "
+                                             "- COALESCE(DESSUB.ANULA, 0) AS LIQUI, DESSUB.PKEMP FROM DESSUB "
                                              "JOIN DESPES ON DESPES.PKEMP = DESSUB.PKEMP "
                                              "WHERE DESPES.NEMPG = CAST(? AS BIGINT) "
                                              "AND DESSUB.NUMSUB = CAST(? AS BIGINT)"),
                               {*number, *parcelNumber});
     if (!row)
         return std::nullopt;
-    return row->value(QStringLiteral("VADEM"));
+    return row->value(QStringLiteral("LIQUI"));
 }
 
 int SourceDocuments::chequeLineCount(const QString &orderNumber)

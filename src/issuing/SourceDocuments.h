@@ -23,7 +23,8 @@ public:
 
     // Commitments: VADEM, SUBEM, CODIF, NOME, DESCO, ANULA, EMPRESA.
     QList<QVariantMap> commitments(const QString &number);
-    // VADEM of the parcel, nothing when the commitment has no such parcel.
+    // The parcel's net value (VADEM - DESCO - ANULA, NULLs as zero), nothing when the
+    // commitment has no such parcel.
     std::optional<QVariant> parcelValue(const QString &commitment, const QString &parcel);
 
     // Payment orders. An order line: DTPAG, CHEQORD, NOME, ORDPG (the order number),

@@ -37,6 +37,10 @@ public:
         typeAndLeave(s.edEmpenho, QStringLiteral("1202"), s.de);
         settle();
         EXPECT_TRUE(dialogSeen);
+        // The parcel field, clicked and left, reads the parcel again.
+        s.edEmpenhoSub->setFocus(Qt::MouseFocusReason);
+        settle();
+        leaveTo(s.edBanco);
     }
 
     void loadOrderLineOfCheque(TImpCheque &s, const QString &cheque)

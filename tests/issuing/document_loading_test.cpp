@@ -137,20 +137,28 @@ TEST_F(DocumentLoading, CommitmentWithParcelsOpensTheLookupAndGuardsTheNumber)
     EXPECT_TRUE(dialogSeen);
 }
 
-TEST_F(DocumentLoading, AParcelGivesItsValueOrSaysItIsMissing)
+TEST_F(DocumentLoading, AParcelGivesItsNetValueOrSaysItIsMissing)
 {
     station(QStringLiteral("Emp_OP"), QStringLiteral("1")); // the focus away from the commitment
     TImpCheque &s = open();
+    // The net value the lookup gave the cheque, not the parcel's gross value.
+    const struct {
+        const char *commitment, *parcel, *value;
+    } parcels[] = {{"102", "2", "2.000,00"}, {"1202", "2", "1.648,25"}, {"1202", "1", "1.200,00"}};
+    for (const auto &p : parcels) {
+        s.edEmpenho->setText(QLatin1String(p.commitment));
+        s.edEmpenhoSub->setText(QLatin1String(p.parcel));
+        s.edEmpenhoSubExit();
+        EXPECT_EQ(s.edValorCH->text(), QLatin1String(p.value)) << p.commitment << "/" << p.parcel;
+    }
+    EXPECT_TRUE(prompt.shown().isEmpty());
     s.edEmpenho->setText("102");
-    s.edEmpenhoSub->setText("2");
-    s.edEmpenhoSubExit();
-    EXPECT_EQ(s.edValorCH->text(), "2.000,00");
     s.edEmpenhoSub->setText("9");
     s.edEmpenhoSubExit();
     ASSERT_EQ(prompt.shown().size(), 1);
     EXPECT_EQ(prompt.shown().first().message.text, "O sub-empenho Nº 9 do empenho 102 não foi encontrado.");
     EXPECT_EQ(prompt.shown().first().message.icon, PromptIcon::Warning);
-    EXPECT_EQ(s.edValorCH->text(), "2.000,00");
+    EXPECT_EQ(s.edValorCH->text(), "1.200,00");
 }
 
 TEST_F(DocumentLoading, OrderWithOneChequeLineLoadsThatLineAndItsPaymentDate)
@@ -220,6 +228,26 @@ TEST_F(DocumentLoading, AnOrderLineStillWithoutItsChequeNumberLoadsLikeAnyOther)
     EXPECT_EQ(baixa.edOrdem->text(), "93");
     EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'|').toStdString();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(DocumentLoading, TheOrderLookupSumsTheLinesOfOneChequeAndKeepsTheOthersApart)
+{
+    // Order 1252: cheque 871252 on 1234-5 in two lines (1.500,00 and 123,45), cheque 871253
+    // on 9876-0 (845,67).
+    execute("INSERT INTO CHEQORD (ORDPG, CHEQORD, CONTA, CHEQN, DTLAN, VALOR, COMP) "
+            "VALUES (52, 3, '1234-5', '871252', TIMESTAMP '2024-06-03 00:00:00', 123.45, 'N')");
+    station(QStringLiteral("Emp_OP"), QStringLiteral("1"));
+    TImpCheque &s = open();
+    QStringList listed;
+    whenDialog<TLocalizaCheq>([&listed](TLocalizaCheq &d) {
+        for (int row = 0; row < d.grid->visibleRowCount(); ++row)
+            listed << d.grid->displayText(row, "CHEQN") + u' ' + d.grid->displayText(row, "VALOR");
+        d.reject();
+    });
+    typeAndLeave(s.edOrdem, "1252", s.de);
+    settle();
+    ASSERT_TRUE(dialogSeen);
+    EXPECT_EQ(listed, (QStringList{"871252 1.623,45", "871253 845,67"}));
 }
 
 TEST_F(DocumentLoading, TransferPayeeIsTheMunicipalityExceptFromTheCommandLine)
@@ -327,8 +355,16 @@ TEST_F(DocumentLoading, TypedValuesBeyondTheirColumnsFindNothingInsteadOfFailing
         EXPECT_EQ(prompt.texts(), *c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList());
         EXPECT_EQ(s.edValorCH->text(), QLatin1String(c.value));
     }
-    // The parcel of a commitment that is no number, and a number beyond the column.
+    // A transfer that is not found opens the transfer search.
+    station(QStringLiteral("Emp_OP"), QStringLiteral("3"));
     TImpCheque &s = open();
+    whenDialog<TfrmpesqTransf>([](TfrmpesqTransf &d) { d.reject(); });
+    typeAndLeave(s.edTransf, "3000000000", s.de);
+    settle();
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_EQ(s.edValorCH->text(), "");
+
+    // The parcel of a commitment that is no number, and a number beyond the column.
     for (const char *commitment : {"1202x", "3000000000"}) {
         prompt.clear();
         s.edEmpenho->setText(QLatin1String(commitment));
