@@ -12,6 +12,7 @@
 #include "firebird/Statement.h"
 #include "module/TDM.h"
 #include "register/ChequeRegister.h"
+#include "register/RecordingMessages.h"
 #include "report/ChequeDataFiles.h"
 
 #include <QElapsedTimer>
@@ -105,7 +106,12 @@ TEST_F(StationFaults, AServerStoppedMidRunIsReportedAndTheStationGoesOnOnceItIsB
         ServerBackAtTheEnd restart{server};
         prompt.clear();
         EXPECT_FALSE(record(2));
-        EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Ocorreram problemas:\r\n") + fb::connectionLossMessage()});
+        // The cheque was printed: the user is told so, and that it is not in the register.
+        const ChequeData second = stationCheque(account, 2);
+        EXPECT_EQ(prompt.texts(),
+                  QStringList{QStringLiteral("Ocorreram problemas:\r\n")
+                              + RecordingMessages::connectionLost(
+                                  {RegisterEntry::forCheque(second, composeCheque(second), "ESTACAO", clock.today())}, false)});
         // The next action, the server still down: the same message, and the program goes on.
         try {
             dm.Conexao();

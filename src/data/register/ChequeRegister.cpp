@@ -5,7 +5,6 @@
 #include "DateText.h"
 #include "Error.h"
 #include "RecordingMessages.h"
-#include "RegisterFailures.h"
 #include "RegisterWriter.h"
 #include "context/Clock.h"
 #include "context/Prompt.h"
@@ -88,11 +87,7 @@ ChequeRegister::Outcome ChequeRegister::RecordPrintedCheque(const ChequeData &da
         const RegisterWriter::Result result = RegisterWriter(transaction, m_entityCode).write(entries.front());
         if (result != RegisterWriter::Result::Recorded) {
             transaction.rollback();
-            // The look before printing found no row: another station has recorded it since.
-            // A row the database refuses is left unrecorded without a message.
-            if (result != RegisterWriter::Result::Refused)
-                m_prompt.ask({QStringLiteral("Atenção"), RecordingMessages::recordedByAnotherStation(entries.front()),
-                              PromptIcon::Warning, Ok, Ok});
+            tellNotRecorded(result, entries.front());
             return;
         }
         committing = true;
@@ -115,15 +110,8 @@ int ChequeRegister::RecordPrintedCheque(const QList<RegisterEntry> &groupedRows)
             return;
         RegisterWriter writer(transaction, m_entityCode);
         GroupedTally tally;
-        for (const RegisterEntry &entry : groupedRows) {
-            try {
-                tally.add(writer.write(entry), entry, writer.refusal());
-            } catch (const DatabaseError &error) {
-                if (!isLockTimeout(error))
-                    throw;
-                tally.waitRanOut.append(entry);
-            }
-        }
+        for (const RegisterEntry &entry : groupedRows)
+            tally.add(writer.write(entry), entry, writer.refusal());
         committing = true;
         transaction.commit();
         recorded = tally.recorded;
@@ -144,11 +132,28 @@ void ChequeRegister::GroupedTally::add(RegisterWriter::Result result, const Regi
     case RegisterWriter::Result::RecordedByAnotherStation:
         byAnotherStation.append(entry);
         break;
+    case RegisterWriter::Result::HeldByAnotherStation:
+        waitRanOut.append(entry);
+        break;
     case RegisterWriter::Result::Refused:
         refused.append(entry);
         refusals.insert(refusal);
         break;
     }
+}
+
+void ChequeRegister::tellNotRecorded(RegisterWriter::Result result, const RegisterEntry &entry)
+{
+    // The look before printing found no row, so another station has recorded the cheque since
+    // or is recording it now. A row the database refuses is left unrecorded without a message.
+    if (result == RegisterWriter::Result::HeldByAnotherStation)
+        m_prompt.ask({QStringLiteral("Atenção"),
+                      QStringLiteral("Ocorreram problemas:\r\n")
+                          + RecordingMessages::lockWaitRanOut({entry}, m_saveOptions.lockTimeoutSeconds),
+                      PromptIcon::Warning, Ok, Ok});
+    else if (result != RegisterWriter::Result::Refused)
+        m_prompt.ask({QStringLiteral("Atenção"), RecordingMessages::recordedByAnotherStation(entry),
+                      PromptIcon::Warning, Ok, Ok});
 }
 
 void ChequeRegister::showGroupedOutcome(const GroupedTally &tally, int printed)
@@ -188,8 +193,6 @@ void ChequeRegister::reportingFailures(const QList<RegisterEntry> &entries,
             failure = RecordingMessages::connectionLost(entries, committing);
         else if (fb::isConnectionLoss(error))
             failure = fb::connectionLossMessage();
-        else if (isLockTimeout(error) && !entries.isEmpty())
-            failure = RecordingMessages::lockWaitRanOut(entries, m_saveOptions.lockTimeoutSeconds);
         else
             failure = error.message();
     } catch (const Error &error) {

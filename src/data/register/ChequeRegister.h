@@ -79,6 +79,7 @@ private:
         QList<RegisterEntry> waitRanOut;
         void add(RegisterWriter::Result result, const RegisterEntry &entry, const QString &refusal);
     };
+    void tellNotRecorded(RegisterWriter::Result result, const RegisterEntry &entry);
     void showGroupedOutcome(const GroupedTally &tally, int printed);
     // Runs a recording of the entries; any failure is shown. `committing` is set by the
     // recording once it commits: a connection lost then leaves the outcome unknown.

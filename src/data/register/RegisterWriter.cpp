@@ -94,42 +94,40 @@ RegisterWriter::Result RegisterWriter::write(const RegisterEntry &entry)
 {
     m_savepoint.execute();
     try {
-        Result result = Result::Recorded;
-        if (!claim(entry))
-            result = Result::RecordedByAnotherStation;
-        else if (isRegistered(entry))
-            result = Result::AlreadyRegistered;
-        else
+        const Result result = claim(entry);
+        if (result == Result::Recorded) {
             insert(entry);
-        if (result == Result::Recorded)
             m_releaseSavepoint.execute();
-        else
+        } else {
             m_rollbackToSavepoint.execute();
+        }
         return result;
     } catch (const DatabaseError &error) {
         if (fb::isConnectionLoss(error))
             throw; // the transaction is gone with the connection
         m_rollbackToSavepoint.execute();
-        if (isLockTimeout(error))
-            throw;
         m_refusal = error.message();
         return Result::Refused;
     }
 }
 
-bool RegisterWriter::claim(const RegisterEntry &entry)
+RegisterWriter::Result RegisterWriter::claim(const RegisterEntry &entry)
 {
-    if (!m_claim)
-        return true;
-    try {
-        m_claim->execute(identityOf(entry));
-    } catch (const DatabaseError &error) {
-        // The other station's transaction held the cheque's row and has ended with it.
-        if (isConcurrentClaim(error))
-            return false;
-        throw;
+    if (m_claim) {
+        try {
+            m_claim->execute(identityOf(entry));
+        } catch (const DatabaseError &error) {
+            if (isLockTimeout(error))
+                return Result::HeldByAnotherStation;
+            if (!isConcurrentClaim(error))
+                throw;
+            // Another station's transaction held the cheque's key row and the wait for it
+            // ended: either that station recorded the cheque, or it still holds the row and the
+            // wait ran out (the engine then reports the key as taken).
+            return isRegistered(entry) ? Result::RecordedByAnotherStation : Result::HeldByAnotherStation;
+        }
     }
-    return true;
+    return isRegistered(entry) ? Result::AlreadyRegistered : Result::Recorded;
 }
 
 bool RegisterWriter::isRegistered(const RegisterEntry &entry)

@@ -24,6 +24,7 @@ public:
         Recorded,
         AlreadyRegistered,        // a row of the cheque is in the register already
         RecordedByAnotherStation, // another station recorded it while this one waited for it
+        HeldByAnotherStation,     // another station is recording it and did not end within the lock timeout
         Refused,                  // the database refused the row (see refusal())
     };
 
@@ -36,8 +37,8 @@ public:
                                          const QString &account, const QString &chequeNumber);
 
     // Takes the cheque's key row, looks for the cheque and, when it is new, inserts its row.
-    // A lost connection or a lock wait that ran out is raised as the DatabaseError it is,
-    // after the row's own changes were undone.
+    // Anything but Recorded leaves nothing of the row behind. A lost connection is raised as
+    // the DatabaseError it is.
     Result write(const RegisterEntry &entry);
     // The database's text for the last Refused row.
     QString refusal() const { return m_refusal; }
@@ -46,9 +47,9 @@ public:
     bool claimsCheques() const { return m_claim.has_value(); }
 
 private:
-    // True when the cheque's key row is now held by this transaction; false when another
-    // station took it first.
-    bool claim(const RegisterEntry &entry);
+    // Recorded when the cheque's key row is now held by this transaction and the cheque is not
+    // in the register; otherwise why not.
+    Result claim(const RegisterEntry &entry);
     bool isRegistered(const RegisterEntry &entry);
     void insert(const RegisterEntry &entry);
     QVariant text(const QString &column, const QString &value) const;
