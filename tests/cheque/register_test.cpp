@@ -301,6 +301,52 @@ TEST_F(ChequeRegisterTest, GroupedPaymentRecordsNothingWhenSwitchedOff)
     EXPECT_TRUE(prompt.shown().isEmpty());
 }
 
+// A grouped run of new cheques on account 5555-5, numbered from 700001.
+QList<RegisterEntry> groupOfNewCheques(const ChequeData &screen, int count)
+{
+    QList<RegisterEntry> entries;
+    for (int i = 1; i <= count; ++i) {
+        const QueueCheque row{QString::number(700000 + i), QDate(2024, 3, 15), "FORNECEDOR", Money::parse("10,00"),
+                              "001", "0123-4", "5555-5", ""};
+        entries << RegisterEntry::forQueueRow(screen, row);
+    }
+    return entries;
+}
+
+TEST_F(ChequeRegisterTest, GroupedRunRefusedRowsLoseNoOtherAndAreNamed)
+{
+    // The generator hands out 1, 2 and 3 again: the first three rows collide with the
+    // fixture's rows and are refused; the rest of the run is recorded in the same transaction.
+    exec("ALTER SEQUENCE GEN_CHEQUES RESTART WITH 0");
+    const QList<RegisterEntry> entries = groupOfNewCheques(cheque(), 6);
+    EXPECT_EQ(makeRegister().RecordPrintedCheque(entries), 3);
+    EXPECT_EQ(scalar("SELECT LIST(CHEQUE, ',') FROM (SELECT CHEQUE FROM CHEQUE_CONTROLE WHERE CONTA = '5555-5' "
+                     "ORDER BY CHEQUE)").toString(),
+              "700004,700005,700006");
+    // The claims of the refused rows were undone with them.
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CHEQUE_CONTROLE_CHAVE WHERE CONTA = '5555-5'").toInt(), 3);
+    ASSERT_EQ(prompt.shown().size(), 1);
+    const QString told = prompt.shown()[0].message.text;
+    EXPECT_FALSE(told.contains("sucesso")) << told.toStdString();
+    EXPECT_TRUE(told.contains("Gravados agora na lista de cheques impressos: 3.")) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromUtf8("NÃO gravados: Nº 700001 (Banco 001, Agência 0123-4, Conta 5555-5), "
+                                                "Nº 700002")))
+        << told.toStdString();
+}
+
+TEST_F(ChequeRegisterTest, RecordsOnADatabaseWithoutTheKeyTableOfTheUpgrade)
+{
+    // A suite database the module's upgrade has not reached: recording goes on without the
+    // key table, the look-up alone keeping a cheque from being recorded twice.
+    exec("DROP TABLE CHEQUE_CONTROLE_CHAVE");
+    ChequeRegister reg = makeRegister();
+    EXPECT_TRUE(reg.RecordPrintedCheque(cheque(), "SLIP", true).recorded) << prompt.texts().join('|').toStdString();
+    EXPECT_EQ(reg.RecordPrintedCheque(groupOfNewCheques(cheque(), 2)), 2);
+    EXPECT_EQ(reg.RecordPrintedCheque(groupOfNewCheques(cheque(), 3)), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CHEQUE_CONTROLE WHERE CONTA = '5555-5'").toInt(), 3);
+    EXPECT_FALSE(prompt.texts().join('|').contains("Ocorreram problemas")) << prompt.texts().join('|').toStdString();
+}
+
 TEST_F(ChequeRegisterTest, TwoConnectionsRecordingAtOnceGetDistinctNumbers)
 {
     constexpr int perConnection = 15;

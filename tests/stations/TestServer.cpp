@@ -2,8 +2,12 @@
 
 #include "settings/IniFile.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <QProcessEnvironment>
+#include <csignal>
 #include <stdexcept>
 
 namespace kivo::test {
@@ -50,6 +54,26 @@ bool TestServer::stop() const
 bool TestServer::start() const
 {
     return runScript(*this, QStringLiteral("start"));
+}
+
+bool TestServer::kill() const
+{
+    QFile pidFile(state + QStringLiteral("/server.pid"));
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return false;
+    const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
+    pidFile.close();
+    QFile command(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (pid <= 0 || !command.open(QIODevice::ReadOnly) || !command.readAll().startsWith("firebird"))
+        return false;
+    if (::kill(pid, SIGKILL) != 0)
+        return false;
+    pidFile.remove(); // nothing left for the script's stop
+    QElapsedTimer timer;
+    timer.start();
+    while (QFile::exists(QStringLiteral("/proc/%1").arg(pid)) && timer.elapsed() < 10000)
+        QThread::msleep(10);
+    return true;
 }
 
 ServerStation::ServerStation(const TestServer &server)

@@ -25,6 +25,10 @@ struct TestServer {
     // Stops or starts the server process; false when the script failed.
     bool stop() const;
     bool start() const;
+    // Ends the server process at once (SIGKILL), as a server switched off: every connection
+    // breaks at the same moment. Only the process the script recorded, and only while it is
+    // still the Firebird server. start() brings it back.
+    bool kill() const;
 };
 
 // A station's program folder whose KIVO.INI reaches the test server; removed with the object.

@@ -100,6 +100,12 @@ TEST_F(RecordingTheSameCheque, WaitsForTheOtherStationAndLeavesOneRow)
         c.otherCommits ? held.commit() : held.rollback();
         EXPECT_EQ(recording.get(), c.recorded);
         EXPECT_EQ(printersOfTheCheque(), c.printers);
+        // The station that lost the race is told, naming the cheque.
+        EXPECT_EQ(prompt.texts().join(u'|').contains(QString::fromUtf8("O cheque Nº 990001 (Banco 001, Agência 0123-4, "
+                                                                       "Conta 7777-7) foi impresso, mas outra estação já o gravou")),
+                  c.otherCommits)
+            << prompt.texts().join(u'|').toStdString();
+        prompt.clear();
 
         fb::Transaction cleanup = station->begin();
         fb::execute(cleanup, "DELETE FROM CHEQUE_CONTROLE WHERE CHEQUE = '990001'");

@@ -12,9 +12,10 @@
 #include "firebird/Statement.h"
 #include "module/TDM.h"
 #include "register/ChequeRegister.h"
-#include "report/ChequeDataFiles.h"
+#include "register/RecordingMessages.h"
 
-#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
 #include <QThread>
 #include <set>
 
@@ -22,14 +23,6 @@ namespace {
 
 using namespace kivo;
 using namespace kivo::test;
-
-int rowCountOf(fb::Attachment &db, const QString &account)
-{
-    fb::Transaction t = db.begin(fb::TransactionOptions::readOnlyCommitted());
-    const int count = fb::queryValue(t, "SELECT COUNT(*) FROM CHEQUE_CONTROLE WHERE CONTA = ?", {account}).toInt();
-    t.commit();
-    return count;
-}
 
 // Cheques that appear more than once among the rows.
 std::set<QString> chequesTwice(const std::vector<RegisterRow> &rows)
@@ -43,41 +36,52 @@ std::set<QString> chequesTwice(const std::vector<RegisterRow> &rows)
 
 using StationFaults = ServerTest;
 
-TEST_F(StationFaults, AStationKilledInAGroupedRecordingLeavesWholeRowsOfPrintedChequesOnly)
+// The numbers the station's printer wrote.
+std::set<QString> printedBy(const ServerStation &folder)
 {
+    QFile printer(QDir(folder.programFolder()).filePath(QStringLiteral("IMPRESSO.TXT")));
+    std::set<QString> printed;
+    if (printer.open(QIODevice::ReadOnly | QIODevice::Text))
+        for (const QByteArray &line : printer.readAll().split('\n'))
+            if (!line.isEmpty())
+                printed.insert(QString::fromLatin1(line));
+    return printed;
+}
+
+TEST_F(StationFaults, AStationKilledInAGroupedRecordingLeavesNoRowAndTheNextStartRecordsThePrintedChequesOnly)
+{
+    // The station's printer runs out of forms before the last tenth of the group.
     constexpr int GroupSize = 200;
+    constexpr int Printable = GroupSize - GroupSize / 10;
     ServerStation folder(server);
     fb::Attachment db = fb::Attachment::connect(server.params());
     {
+        // Another connection holds a printed cheque halfway, so that the station is switched
+        // off in the middle of its recording, with the cheques before it taken.
+        fb::Transaction held = db.begin();
+        fb::execute(held, "INSERT INTO CHEQUE_CONTROLE_CHAVE (CHEQUE, BANCO, AGENCIA, CONTA) VALUES ('100', ?, ?, ?)",
+                    {stationBank, stationAgency, account.toUpper()});
         StationProcess station(folder.programFolder(), "group", "ESTACAO", account, 1, GroupSize);
-        ASSERT_TRUE(station.waitForLine(QStringLiteral("P %1").arg(GroupSize), 60000)) << station.errors().toStdString();
-        QElapsedTimer timer;
-        timer.start();
-        while (rowCountOf(db, account) < 10 && timer.elapsed() < 60000)
-            QThread::msleep(1);
+        ASSERT_TRUE(station.waitForLine(QStringLiteral("P %1").arg(Printable), 60000)) << station.errors().toStdString();
+        QThread::msleep(1000);
         station.kill();
+        held.rollback();
     }
+    EXPECT_TRUE(registerRowsOf(db, account).empty()) << "rows of a recording that never committed";
 
+    // The next start records the printed cheques, and only those.
+    StationProcess again(folder.programFolder(), "group", "ESTACAO", account, 1, GroupSize);
+    ASSERT_TRUE(again.finish()) << again.errors().toStdString();
+    EXPECT_TRUE(again.lines().contains(QStringLiteral("G %1").arg(Printable))) << again.lines().join(u'|').toStdString();
+    const std::set<QString> printed = printedBy(folder);
+    EXPECT_EQ(printed.size(), std::size_t(Printable));
     const std::vector<RegisterRow> rows = registerRowsOf(db, account);
-    ASSERT_GT(rows.size(), 0u);
-    EXPECT_LT(rows.size(), std::size_t(GroupSize)) << "the station ended before it was switched off";
-    std::set<QString> printed;
-    for (const QVariantMap &row : ChequeDataFiles::readChequeFile(folder.programFolder()).rows)
-        printed.insert(row.value("pCHEQUE").toString());
+    EXPECT_EQ(rows.size(), std::size_t(Printable));
     for (const RegisterRow &row : rows) {
         EXPECT_EQ(rowProblem(row, account), QString());
         EXPECT_TRUE(printed.count(row.cheque)) << "recorded but never printed: " << qPrintable(row.cheque);
     }
     EXPECT_TRUE(chequesTwice(rows).empty());
-
-    // The next start records the rest of the group, and only the rest.
-    StationProcess again(folder.programFolder(), "group", "ESTACAO", account, 1, GroupSize);
-    ASSERT_TRUE(again.finish()) << again.errors().toStdString();
-    EXPECT_TRUE(again.lines().contains(QStringLiteral("G %1").arg(GroupSize - int(rows.size()))))
-        << again.lines().join(u'|').toStdString();
-    const std::vector<RegisterRow> after = registerRowsOf(db, account);
-    EXPECT_EQ(after.size(), std::size_t(GroupSize));
-    EXPECT_TRUE(chequesTwice(after).empty());
 }
 
 // Starts the server again at the end of a test that stopped it, whatever happened.
@@ -105,7 +109,12 @@ TEST_F(StationFaults, AServerStoppedMidRunIsReportedAndTheStationGoesOnOnceItIsB
         ServerBackAtTheEnd restart{server};
         prompt.clear();
         EXPECT_FALSE(record(2));
-        EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Ocorreram problemas:\r\n") + fb::connectionLossMessage()});
+        // The cheque was printed: the user is told so, and that it is not in the register.
+        const ChequeData second = stationCheque(account, 2);
+        EXPECT_EQ(prompt.texts(),
+                  QStringList{QStringLiteral("Ocorreram problemas:\r\n")
+                              + RecordingMessages::connectionLost(
+                                  {RegisterEntry::forCheque(second, composeCheque(second), "ESTACAO", clock.today())}, false)});
         // The next action, the server still down: the same message, and the program goes on.
         try {
             dm.Conexao();

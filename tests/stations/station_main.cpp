@@ -5,8 +5,10 @@
 //       recording. Prints "R <n>" for a cheque recorded, "D <n>" for one found registered
 //       (not printed) and "N <n>" for one printed but not recorded.
 //   kivo_test_station <program folder> group <station> <account> <first> <count>
-//       one grouped payment: IMPCHEQUE.XML with every cheque, "P <count>" once they went to
-//       the printer, then the grouped recording and "G <recorded>".
+//       one grouped payment: IMPCHEQUE.XML with every cheque, then the cheques sent to the
+//       printer one by one, each number written to IMPRESSO.TXT in the program folder as it
+//       goes, until the printer runs out of forms with a tenth of them left; "P <printed>"
+//       then, and the grouped recording of the printed cheques: "G <recorded>".
 // The station's name is the printer text of its rows. Messages go to standard error.
 #include "ChequeComposition.h"
 #include "StationCheque.h"
@@ -18,6 +20,8 @@
 #include "report/ChequeDataFiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTextStream>
 #include <cstdio>
 
@@ -61,19 +65,32 @@ int single(TDM &dm, ChequeRegister &chequeRegister, const QString &folder, const
     return 0;
 }
 
+// The cheques a station's printer takes before its forms run out.
+int printableOf(int count)
+{
+    return count - count / 10;
+}
+
 int group(ChequeRegister &chequeRegister, const Clock &clock, const QString &folder,
           const QString &station, const QString &account, int first, int count)
 {
     QList<QVariantMap> fileRows;
-    QList<RegisterEntry> entries;
-    for (int number = first; number < first + count; ++number) {
-        const ChequeData data = test::stationCheque(account, number);
-        fileRows.append(test::stationChequeFileRow(data));
-        entries.append(RegisterEntry::forCheque(data, composeCheque(data), station, clock.today()));
-    }
+    for (int number = first; number < first + count; ++number)
+        fileRows.append(test::stationChequeFileRow(test::stationCheque(account, number)));
     ChequeDataFiles::writeChequeFile(folder, fileRows);
-    say("P", count);
-    say("G", chequeRegister.RecordPrintedCheque(entries));
+
+    QFile printer(QDir(folder).filePath(QStringLiteral("IMPRESSO.TXT")));
+    if (!printer.open(QIODevice::Append | QIODevice::Text))
+        return 1;
+    QList<RegisterEntry> printed;
+    for (int number = first; number < first + printableOf(count); ++number) {
+        const ChequeData data = test::stationCheque(account, number);
+        printer.write(QByteArray::number(number) + '\n');
+        printer.flush();
+        printed.append(RegisterEntry::forCheque(data, composeCheque(data), station, clock.today()));
+    }
+    say("P", int(printed.size()));
+    say("G", chequeRegister.RecordPrintedCheque(printed));
     return 0;
 }
 

@@ -84,9 +84,12 @@ TEST_F(StationsAtOnce, EveryChequeIsRecordedOnceWithAllItsValues)
         duplicates += std::max(0, rowsPerCheque[cheque] - 1);
     }
     EXPECT_EQ(int(rows.size()), lastCheque);
+    // The race was run: stations of a pair printed the same cheque at once and one of them
+    // found it recorded by the other.
+    EXPECT_GT(printedNotRecorded, 0) << "no collision: the stations never recorded a cheque at the same moment";
 
-    std::printf("stations %d, cheques printed %d, rows %zu, duplicates %d, printed at once and recorded "
-                "by the other station %d, found registered %d, %.1f s\n",
+    std::printf("stations %d, cheques printed %d, rows %zu, duplicates %d, collisions (printed at once, recorded "
+                "by the other station) %d, found registered before printing %d, %.1f s\n",
                 stations, stations * ChequesPerStation - foundRegistered, rows.size(), duplicates,
                 printedNotRecorded, foundRegistered, seconds);
 }

@@ -8,6 +8,7 @@
 #include "DatabaseError.h"
 #include "firebird/ConnectionLoss.h"
 #include "firebird/Statement.h"
+#include "schema/SchemaCheck.h"
 #include "settings/InstallSettings.h"
 #include "settings/ResolveInstallPath.h"
 #include "settings/TestDatabaseConnection.h"
@@ -128,10 +129,19 @@ fb::Attachment &TDM::Conexao()
 {
     if (!m_conexao) {
         m_conexao = ConexaoBeforeConnect();
+        checkSchema();
     } else if (!m_conexao->ping()) {
         reconnect();
     }
     return *m_conexao;
+}
+
+void TDM::checkSchema()
+{
+    // Told, and the program goes on: recording works on a database not yet upgraded.
+    const SchemaCheck check = SchemaCheck::read(*m_conexao);
+    if (!check.isUpToDate())
+        m_prompt.show(QStringLiteral("Atenção"), check.outdatedMessage(m_params.database), PromptIcon::Warning);
 }
 
 void TDM::reconnect()

@@ -24,7 +24,8 @@ public:
         UnhandledErrorHandler::Handler appException = {}, QObject *parent = nullptr);
     ~TDM() override;
 
-    // The connection, opened on first use after ConexaoBeforeConnect. A connection lost since
+    // The connection, opened on first use after ConexaoBeforeConnect; a database the module's
+    // upgrade has not reached yet is then told, with what to run and who runs it. A connection lost since
     // (server stopped, network down) is opened again here; while that fails, a DatabaseError
     // with connectionLossMessage is raised and the next call tries again.
     fb::Attachment &Conexao();
@@ -89,6 +90,7 @@ public:
 
 private:
     void reconnect();
+    void checkSchema();
     void DataModuleCreate(UnhandledErrorHandler::Handler appException);
     template <typename Work> auto inTransaction(bool writes, Work work);
 

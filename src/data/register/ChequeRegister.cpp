@@ -1,83 +1,44 @@
 #include "ChequeRegister.h"
 
-#include "ChequeRegisterTable.h"
 #include "ChequeSettings.h"
 #include "DatabaseError.h"
 #include "DateText.h"
 #include "Error.h"
+#include "RecordingMessages.h"
+#include "RegisterWriter.h"
 #include "context/Clock.h"
 #include "context/Prompt.h"
 #include "firebird/Attachment.h"
 #include "firebird/ConnectionLoss.h"
 #include "firebird/Statement.h"
 
-#include <ibase.h>
-
 namespace kivo {
-
-namespace {
-
-// The four columns of a cheque's identity, as the expression index on UPPER(CHEQUE) needs.
-const QString sameChequeCondition = QStringLiteral(
-    "UPPER(CHEQUE) = UPPER(?) AND UPPER(BANCO) = UPPER(?) "
-    "AND UPPER(AGENCIA) = UPPER(?) AND UPPER(CONTA) = UPPER(?)");
-
-// A value longer than its column was stored cut, so it is looked for cut as well.
-QVariantList sameChequeParams(const QString &bankCode, const QString &agency,
-                              const QString &account, const QString &chequeNumber)
-{
-    return {chequeNumber.left(30), bankCode.left(10), agency.left(30), account.left(30)};
-}
-
-// Every station that records a cheque first takes its row in CHEQUE_CONTROLE_CHAVE; a second
-// station recording the same cheque waits there until the first ends, so the look for the
-// cheque that follows sees its row. CHEQUE_CONTROLE itself has no unique key: older
-// databases may hold duplicates from before, and they stay readable as they are.
-const QString claimChequeSql = QStringLiteral(
-    "UPDATE OR INSERT INTO CHEQUE_CONTROLE_CHAVE (CHEQUE, BANCO, AGENCIA, CONTA) "
-    "VALUES (COALESCE(UPPER(CAST(? AS VARCHAR(30))), ''), COALESCE(UPPER(CAST(? AS VARCHAR(10))), ''), "
-    "COALESCE(UPPER(CAST(? AS VARCHAR(30))), ''), COALESCE(UPPER(CAST(? AS VARCHAR(30))), '')) "
-    "MATCHING (CHEQUE, BANCO, AGENCIA, CONTA)");
-
-// The other station's transaction held the cheque's row and has ended: it has just
-// recorded the cheque (or given up, and the cheque is recorded on the next print).
-bool isConcurrentClaim(const DatabaseError &error)
-{
-    for (const qint64 code : {isc_unique_key_violation, isc_no_dup, isc_update_conflict,
-                              isc_deadlock, isc_lock_conflict})
-        if (error.hasCode(code))
-            return true;
-    return false;
-}
-
-} // namespace
 
 ChequeRegister::ChequeRegister(fb::Attachment &attachment, Prompt &prompt, const Clock &clock,
                                int entityCode, fb::TransactionOptions saveOptions)
     : m_attachment(attachment), m_prompt(prompt), m_clock(clock), m_entityCode(entityCode),
-      m_saveOptions(saveOptions), m_table(QStringLiteral("cdsCHEQUE"))
+      m_saveOptions(saveOptions)
 {
-    ChequeRegisterTable::configure(m_table, [this] { return m_entityCode; });
+    m_saveOptions.wait = true;
+    m_saveOptions.lockTimeoutSeconds = DefaultLockTimeoutSeconds;
+}
+
+void ChequeRegister::setLockTimeout(int seconds)
+{
+    m_saveOptions.lockTimeoutSeconds = seconds;
 }
 
 bool ChequeRegister::isRegistered(const QString &bankCode, const QString &agency,
                                   const QString &account, const QString &chequeNumber)
 {
     fb::Transaction transaction = m_attachment.begin(fb::TransactionOptions::readOnlyCommitted());
-    const bool found = isRegistered(transaction, bankCode, agency, account, chequeNumber);
+    const bool found = !fb::queryValue(transaction,
+                                       QStringLiteral("SELECT FIRST 1 NUMERO FROM CHEQUE_CONTROLE WHERE ")
+                                           + RegisterWriter::sameChequeCondition(),
+                                       RegisterWriter::sameChequeParams(bankCode, agency, account, chequeNumber))
+                            .isNull();
     transaction.commit();
     return found;
-}
-
-bool ChequeRegister::isRegistered(fb::Transaction &transaction, const QString &bankCode,
-                                  const QString &agency, const QString &account,
-                                  const QString &chequeNumber)
-{
-    return !fb::queryValue(
-                transaction,
-                QStringLiteral("SELECT FIRST 1 NUMERO FROM CHEQUE_CONTROLE WHERE ") + sameChequeCondition,
-                sameChequeParams(bankCode, agency, account, chequeNumber))
-                .isNull();
 }
 
 ChequeRegister::DuplicateCheck ChequeRegister::checkDuplicate(const ChequeData &data)
@@ -106,8 +67,8 @@ std::optional<ChequeRegister::RegisteredCheque> ChequeRegister::registeredCheque
     const auto rows = fb::queryRows(transaction,
                                     QStringLiteral("SELECT FIRST 1 FAVORECIDO, VALOR, DATA, EXCLUIDO "
                                                    "FROM CHEQUE_CONTROLE WHERE ")
-                                        + sameChequeCondition + QStringLiteral(" ORDER BY NUMERO"),
-                                    sameChequeParams(bankCode, agency, account, chequeNumber));
+                                        + RegisterWriter::sameChequeCondition() + QStringLiteral(" ORDER BY NUMERO"),
+                                    RegisterWriter::sameChequeParams(bankCode, agency, account, chequeNumber));
     transaction.commit();
     if (rows.empty())
         return std::nullopt;
@@ -120,8 +81,8 @@ void ChequeRegister::revive(const QString &bankCode, const QString &agency, cons
 {
     fb::Transaction transaction = m_attachment.begin(m_saveOptions);
     fb::execute(transaction,
-                QStringLiteral("UPDATE CHEQUE_CONTROLE SET EXCLUIDO = NULL WHERE ") + sameChequeCondition,
-                sameChequeParams(bankCode, agency, account, chequeNumber));
+                QStringLiteral("UPDATE CHEQUE_CONTROLE SET EXCLUIDO = NULL WHERE ") + RegisterWriter::sameChequeCondition(),
+                RegisterWriter::sameChequeParams(bankCode, agency, account, chequeNumber));
     transaction.commit();
 }
 
@@ -131,27 +92,34 @@ ChequeRegister::Outcome ChequeRegister::RecordPrintedCheque(const ChequeData &da
     Outcome outcome;
     if (!newCheque)
         return outcome;
-    reportingFailures([&] {
-        // One transaction reads the settings and saves the row: one commit per cheque.
-        std::optional<fb::Transaction> transaction = m_attachment.begin(m_saveOptions);
-        if (!ChequeSettings::read(*transaction).recordsCheques())
-            return;
+    QList<RegisterEntry> entries;
+    reportingFailures(entries, [&](bool &committing) {
+        // Composed first, so that a failure further on can name the cheque.
         const QDate today = m_clock.today();
         const ChequeTexts texts = composeCheque(data);
+        entries = {RegisterEntry::forCheque(data, texts, printer, today)};
+        // One transaction reads the settings and saves the row: one commit per cheque.
+        fb::Transaction transaction = m_attachment.begin(m_saveOptions);
+        if (!ChequeSettings::read(transaction).recordsCheques())
+            return;
         if (data.sourceKind == SourceKind::Commitment && !data.commitmentNumber.trimmed().isEmpty()) {
             const QString parcel = data.commitmentParcel.trimmed();
             outcome.commitmentCopy = CommitmentCopyRow{data.commitmentNumber,
                                                        parcel.isEmpty() ? QStringLiteral("0") : parcel,
                                                        texts.amount.toDouble()};
         }
-        const RegisterEntry entry = RegisterEntry::forCheque(data, texts, printer, today);
-        outcome.recorded = claim(*transaction, entry) && save(entry, transaction);
-        if (outcome.recorded) {
-            m_prompt.show(QStringLiteral("Ok"),
-                          QStringLiteral("Cheque salvo na lista com sucesso! \r\nData do Registro: ")
-                              + formatDateText(today),
-                          PromptIcon::Information);
+        const RegisterWriter::Result result = RegisterWriter(transaction, m_entityCode).write(entries.front());
+        if (result != RegisterWriter::Result::Recorded) {
+            transaction.rollback();
+            tellNotRecorded(result, entries.front());
+            return;
         }
+        committing = true;
+        transaction.commit();
+        outcome.recorded = true;
+        m_prompt.show(QStringLiteral("Ok"),
+                      QStringLiteral("Cheque salvo na lista com sucesso! \r\nData do Registro: ") + formatDateText(today),
+                      PromptIcon::Information);
     });
     return outcome;
 }
@@ -160,57 +128,101 @@ int ChequeRegister::RecordPrintedCheque(const QList<RegisterEntry> &groupedRows,
                                         const std::function<void(int done, int total)> &progress)
 {
     int recorded = 0;
-    reportingFailures([&] {
-        if (!ChequeSettings::read(m_attachment).recordsCheques())
+    reportingFailures(groupedRows, [&](bool &committing) {
+        // The whole run in one transaction, each row under its own savepoint.
+        fb::Transaction transaction = m_attachment.begin(m_saveOptions);
+        if (!ChequeSettings::read(transaction).recordsCheques())
             return;
-        for (const RegisterEntry &entry : groupedRows) {
-            std::optional<fb::Transaction> transaction = m_attachment.begin(m_saveOptions);
-            if (claim(*transaction, entry) && save(entry, transaction))
-                ++recorded;
+        RegisterWriter writer(transaction, m_entityCode);
+        GroupedTally tally;
+        for (qsizetype i = 0; i < groupedRows.size(); ++i) {
+            tally.add(writer.write(groupedRows[i]), groupedRows[i], writer.refusal());
             if (progress)
-                progress(int(&entry - groupedRows.constData()) + 1, int(groupedRows.size()));
+                progress(int(i + 1), int(groupedRows.size()));
         }
-        m_prompt.show(QStringLiteral("Ok"), QStringLiteral("Cheques salvos na lista com sucesso!"),
-                      PromptIcon::Information);
+        committing = true;
+        transaction.commit();
+        recorded = tally.recorded;
+        showGroupedOutcome(tally, int(groupedRows.size()));
     });
     return recorded;
 }
 
-bool ChequeRegister::claim(fb::Transaction &transaction, const RegisterEntry &entry)
+void ChequeRegister::GroupedTally::add(RegisterWriter::Result result, const RegisterEntry &entry,
+                                       const QString &refusal)
 {
-    try {
-        fb::execute(transaction, claimChequeSql,
-                    sameChequeParams(entry.bankCode, entry.agency, entry.account, entry.chequeNumber));
-    } catch (const DatabaseError &error) {
-        if (!isConcurrentClaim(error))
-            throw;
-        transaction.rollback();
-        return false;
+    switch (result) {
+    case RegisterWriter::Result::Recorded:
+        ++recorded;
+        break;
+    case RegisterWriter::Result::AlreadyRegistered: // in the register before the run: skipped quietly
+        break;
+    case RegisterWriter::Result::RecordedByAnotherStation:
+        byAnotherStation.append(entry);
+        break;
+    case RegisterWriter::Result::HeldByAnotherStation:
+        waitRanOut.append(entry);
+        break;
+    case RegisterWriter::Result::Refused:
+        refused.append(entry);
+        refusals.insert(refusal);
+        break;
     }
-    if (!isRegistered(transaction, entry.bankCode, entry.agency, entry.account, entry.chequeNumber))
-        return true;
-    transaction.rollback();
-    return false;
 }
 
-bool ChequeRegister::save(const RegisterEntry &entry, std::optional<fb::Transaction> &transaction)
+void ChequeRegister::tellNotRecorded(RegisterWriter::Result result, const RegisterEntry &entry)
 {
-    m_table.close();
-    m_table.open(*transaction);
-    ChequeRegisterTable::append(m_table, entry);
-    // Changes the database refuses are rolled back and left unrecorded, without a message.
-    return saveCachedChanges(m_table, m_attachment, transaction, m_saveOptions) == 0;
+    // The look before printing found no row, so another station has recorded the cheque since
+    // or is recording it now. A row the database refuses is left unrecorded without a message.
+    if (result == RegisterWriter::Result::HeldByAnotherStation)
+        m_prompt.ask({QStringLiteral("Atenção"),
+                      QStringLiteral("Ocorreram problemas:\r\n")
+                          + RecordingMessages::lockWaitRanOut({entry}, m_saveOptions.lockTimeoutSeconds),
+                      PromptIcon::Warning, Ok, Ok});
+    else if (result != RegisterWriter::Result::Refused)
+        m_prompt.ask({QStringLiteral("Atenção"), RecordingMessages::recordedByAnotherStation(entry),
+                      PromptIcon::Warning, Ok, Ok});
 }
 
-void ChequeRegister::reportingFailures(const std::function<void()> &recording)
+void ChequeRegister::showGroupedOutcome(const GroupedTally &tally, int printed)
 {
-    // The print that preceded a recording is not undone: its failure is only reported.
+    if (tally.byAnotherStation.isEmpty() && tally.refused.isEmpty() && tally.waitRanOut.isEmpty()) {
+        m_prompt.show(QStringLiteral("Ok"), QStringLiteral("Cheques salvos na lista com sucesso!"),
+                      PromptIcon::Information);
+        return;
+    }
+    // A run that left printed cheques out of the register never reads as a success.
+    QStringList lines{QStringLiteral("Cheques impressos: %1. Gravados agora na lista de cheques impressos: %2.")
+                          .arg(printed)
+                          .arg(tally.recorded)};
+    if (!tally.byAnotherStation.isEmpty())
+        lines << QStringLiteral("Já gravados por outra estação, não gravados de novo: ")
+                + RecordingMessages::chequeList(tally.byAnotherStation) + u'.';
+    if (!tally.refused.isEmpty())
+        lines << QStringLiteral("Recusados pelo banco de dados (") + QStringList(tally.refusals.values()).join(u' ')
+                + QStringLiteral("), NÃO gravados: ") + RecordingMessages::chequeList(tally.refused) + u'.';
+    if (!tally.waitRanOut.isEmpty())
+        lines << RecordingMessages::lockWaitRanOut(tally.waitRanOut, m_saveOptions.lockTimeoutSeconds);
+    m_prompt.ask({QStringLiteral("Atenção"), lines.join(QStringLiteral("\r\n")), PromptIcon::Warning, Ok, Ok});
+}
+
+void ChequeRegister::reportingFailures(const QList<RegisterEntry> &entries,
+                                       const std::function<void(bool &committing)> &recording)
+{
+    // The print that preceded a recording is not undone: its failure is only reported, naming
+    // the cheques that were printed and saying whether they are in the register.
     QString failure;
+    bool committing = false;
     try {
-        recording();
+        recording(committing);
         return;
     } catch (const DatabaseError &error) {
-        failure = fb::isConnectionLoss(error) ? fb::connectionLossMessage() : error.message();
+        if (fb::isConnectionLoss(error) && !entries.isEmpty())
+            failure = RecordingMessages::connectionLost(entries, committing);
+        else if (fb::isConnectionLoss(error))
+            failure = fb::connectionLossMessage();
+        else
+            failure = error.message();
     } catch (const Error &error) {
         failure = error.message();
     } catch (const std::exception &error) {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "CachedTable.h"
 #include "ChequeComposition.h"
 #include "RegisterEntry.h"
+#include "RegisterWriter.h"
 #include "firebird/Transaction.h"
 
 #include <QList>
+#include <QSet>
 #include <functional>
 #include <optional>
 
@@ -20,7 +21,8 @@ class Attachment;
 
 // The register of printed cheques (CHEQUE_CONTROLE): the duplicate check before a cheque is
 // printed and the recording after every print attempt. Built over what the data module
-// hands in: the connection, the seams, the entity and the save descriptor.
+// hands in: the connection, the seams, the entity and the save descriptor, to which the
+// recording adds a lock timeout.
 class ChequeRegister {
 public:
     ChequeRegister(fb::Attachment &attachment, Prompt &prompt, const Clock &clock,
@@ -65,33 +67,45 @@ public:
     };
 
     // Records a single printed cheque when it is new and CHEQUE_SALVA allows it. Failures are
-    // shown ("Ocorreram problemas:"), changes the database refuses are rolled back silently.
+    // shown ("Ocorreram problemas:"), naming the cheque and saying that it was printed and
+    // whether it was recorded; a row the database refuses is rolled back silently; a cheque
+    // another station recorded meanwhile is told.
     Outcome RecordPrintedCheque(const ChequeData &data, const QString &printer, bool newCheque);
-    // Records every row of a grouped payment not yet in the register, one transaction each.
-    // Returns how many rows were recorded; `progress` is told after each row.
+    // Records every row of a grouped payment not yet in the register, all in one transaction
+    // with a savepoint per row: a row refused, held by another station past the lock timeout
+    // or recorded by it is left out alone and named in the closing message. Returns how many
+    // rows were recorded; `progress` is told after each row.
     int RecordPrintedCheque(const QList<RegisterEntry> &groupedRows,
                             const std::function<void(int done, int total)> &progress = {});
+
+    // How long a recording waits for a cheque another station is recording.
+    static constexpr int DefaultLockTimeoutSeconds = 10;
+    void setLockTimeout(int seconds);
 
     // CONTAC of DESCON for the account; empty when the account is blank or unknown.
     static QString fullAccountOf(fb::Attachment &attachment, const QString &account);
 
 private:
-    bool isRegistered(fb::Transaction &transaction, const QString &bankCode, const QString &agency,
-                      const QString &account, const QString &chequeNumber);
-    // Holds the entry's cheque for this transaction and looks whether it is registered.
-    // False, with the transaction rolled back, when it is, or when another station has just
-    // recorded it.
-    bool claim(fb::Transaction &transaction, const RegisterEntry &entry);
-    // Saves the entry in the active transaction, which ends committed or rolled back.
-    bool save(const RegisterEntry &entry, std::optional<fb::Transaction> &transaction);
-    void reportingFailures(const std::function<void()> &recording);
+    struct GroupedTally {
+        int recorded = 0;
+        QList<RegisterEntry> byAnotherStation;
+        QList<RegisterEntry> refused;
+        QSet<QString> refusals;
+        QList<RegisterEntry> waitRanOut;
+        void add(RegisterWriter::Result result, const RegisterEntry &entry, const QString &refusal);
+    };
+    void tellNotRecorded(RegisterWriter::Result result, const RegisterEntry &entry);
+    void showGroupedOutcome(const GroupedTally &tally, int printed);
+    // Runs a recording of the entries; any failure is shown. `committing` is set by the
+    // recording once it commits: a connection lost then leaves the outcome unknown.
+    void reportingFailures(const QList<RegisterEntry> &entries,
+                           const std::function<void(bool &committing)> &recording);
 
     fb::Attachment &m_attachment;
     Prompt &m_prompt;
     const Clock &m_clock;
     int m_entityCode;
     fb::TransactionOptions m_saveOptions;
-    CachedTable m_table;
 };
 
 } // namespace kivo

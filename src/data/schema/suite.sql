@@ -1,6 +1,7 @@
 -- The accounting suite's own tables, reduced to the columns the cheque module
--- reads. Only test and demo databases are built from this file: in production
--- these tables already exist and belong to the suite.
+-- reads, and the cheque module's tables as the suite's installer creates them.
+-- Only test and demo databases are built from this file: in production these
+-- tables already exist and belong to the suite.
 --
 -- Run after CREATE DATABASE ... DEFAULT CHARACTER SET WIN1252, dialect 3,
 -- before module.sql. Constraint names follow PK_<table> and FK_<table>_<ref>,
@@ -27,6 +28,12 @@ CREATE TABLE CADCLI (
     BLOQBANCO   VARCHAR(1),
     BLOQNOME    VARCHAR(40),
     BLOQMSG     VARCHAR(256),
+    -- The cheque module's settings, one character each: CHEQUE_COPIA 'S' copy
+    -- always, 'P' ask; CHEQUE_SALVA 'S' or 'P' records printed cheques;
+    -- CHEQUE_DADOS 'S' makes account, agency and number mandatory.
+    CHEQUE_COPIA VARCHAR(1),
+    CHEQUE_SALVA VARCHAR(1),
+    CHEQUE_DADOS VARCHAR(1),
     CONSTRAINT PK_CADCLI PRIMARY KEY (CGC)
 );
 
@@ -247,6 +254,137 @@ CREATE TABLE RECEIT (
     CONSTRAINT FK_RECEIT_DESCON FOREIGN KEY (CONTA) REFERENCES DESCON (CONTA),
     CONSTRAINT FK_RECEIT_RECDIS FOREIGN KEY (FICHA) REFERENCES RECDIS (FICHA),
     CONSTRAINT FK_RECEIT_DESFOR FOREIGN KEY (CODIF) REFERENCES DESFOR (CODIF)
+);
+
+-- The cheque module's tables as the suite's own installer creates them, with
+-- nothing of what the module's upgrade (module.sql) adds.
+
+-- Banks whose cheques the entity prints.
+CREATE TABLE BANCOS (
+    BANCO    VARCHAR(3) NOT NULL,
+    SIGLA    VARCHAR(14),
+    NOME     VARCHAR(40),
+    DTINIC   TIMESTAMP,
+    CONVENIO INTEGER,
+    CONSTRAINT PK_BANCOS PRIMARY KEY (BANCO)
+);
+
+-- Page layout of a bank's cheque, in millimetres from the top and left edges.
+-- Pairs 1..7: amount, amount in words, payee, city, day, month, year.
+-- NULL page values read as 69, 176 and 5. No key to BANCOS: enabling a new
+-- bank stores its layout before the bank row itself is saved.
+CREATE TABLE LAYOUT_CHEQUE (
+    BANCO          VARCHAR(3) NOT NULL,
+    NOME           VARCHAR(30),
+    TOP1           DOUBLE PRECISION,
+    LEFT1          DOUBLE PRECISION,
+    TOP2           DOUBLE PRECISION,
+    LEFT2          DOUBLE PRECISION,
+    TOP3           DOUBLE PRECISION,
+    LEFT3          DOUBLE PRECISION,
+    TOP4           DOUBLE PRECISION,
+    LEFT4          DOUBLE PRECISION,
+    TOP5           DOUBLE PRECISION,
+    LEFT5          DOUBLE PRECISION,
+    TOP6           DOUBLE PRECISION,
+    LEFT6          DOUBLE PRECISION,
+    TOP7           DOUBLE PRECISION,
+    LEFT7          DOUBLE PRECISION,
+    PAGEH          DOUBLE PRECISION,
+    PAGEW          DOUBLE PRECISION,
+    ESPACAOEXTENSO DOUBLE PRECISION,
+    CONSTRAINT PK_LAYOUT_CHEQUE PRIMARY KEY (BANCO)
+);
+
+-- Matrix-printer layout of a bank's cheque: print area in lines and columns,
+-- LPP 'Seis' or 'Oito' lines per inch, then (line, column) of each item:
+-- A is the line, B the column, both counted from 1.
+CREATE TABLE CHEQUE_PERSONALIZADO (
+    BANCO   VARCHAR(3) NOT NULL,
+    QTDL    INTEGER,
+    QTDC    INTEGER,
+    LPP     VARCHAR(15),
+    VLA     INTEGER,
+    VLB     INTEGER,
+    VL1A    INTEGER,
+    VL1B    INTEGER,
+    VL2A    INTEGER,
+    VL2B    INTEGER,
+    FAVORA  INTEGER,
+    FAVORB  INTEGER,
+    CIDADEA INTEGER,
+    CIDADEB INTEGER,
+    DIAA    INTEGER,
+    DIAB    INTEGER,
+    MESA    INTEGER,
+    MESB    INTEGER,
+    ANOA    INTEGER,
+    ANOB    INTEGER,
+    DATAA   INTEGER,
+    DATAB   INTEGER,
+    CONSTRAINT PK_CHEQUE_PERSONALIZADO PRIMARY KEY (BANCO),
+    CONSTRAINT FK_CHEQUE_PERSONALIZADO_BANCOS FOREIGN KEY (BANCO) REFERENCES BANCOS (BANCO)
+);
+
+-- Register of printed cheques. NUMERO comes from GEN_CHEQUES, taken by the
+-- program when it saves the row (no trigger), so it knows the number it sent.
+-- Its search indexes and the key table that serialises stations come with the
+-- module's upgrade (module.sql).
+-- EXCLUIDO is NULL for a live row and 'S' once deleted on the register screen.
+-- REF_TIPO 'E' commitment, 'O' payment order, 'T' transfer, 'R' revenue refund.
+CREATE SEQUENCE GEN_CHEQUES;
+
+CREATE TABLE CHEQUE_CONTROLE (
+    NUMERO         INTEGER NOT NULL,
+    BANCO          VARCHAR(10),
+    AGENCIA        VARCHAR(30),
+    CONTA          VARCHAR(30),
+    CHEQUE         VARCHAR(30),
+    VALOR          DOUBLE PRECISION,
+    FAVORECIDO     VARCHAR(80),
+    EMPRESA        INTEGER,
+    IMPRESSORA     VARCHAR(30),
+    DATA           DATE,
+    FAVORECIDOORIG VARCHAR(80),
+    CONTA_COMPLETA VARCHAR(60),
+    EXTENSO_LINHA1 VARCHAR(250),
+    EXTENSO_LINHA2 VARCHAR(250),
+    CIDADE         VARCHAR(120),
+    DIA            VARCHAR(2),
+    MES            VARCHAR(30),
+    ANO            VARCHAR(4),
+    HISTORICO      BLOB SUB_TYPE TEXT,
+    REFERENCIA     VARCHAR(60),
+    CFPRO          VARCHAR(30),
+    CATEC          VARCHAR(30),
+    CODLO          VARCHAR(30),
+    REF_TIPO       VARCHAR(1),
+    REF_CHAVE1     VARCHAR(30),
+    REF_CHAVE2     VARCHAR(30),
+    EXCLUIDO       VARCHAR(1),
+    CONSTRAINT PK_CHEQUE_CONTROLE PRIMARY KEY (NUMERO)
+);
+
+-- Stored report templates. A report is identified by (FORMULARIO, COMPONENTE);
+-- PASTA is always 0 here. MODIFICADO is a date and time as a day count from
+-- 30/12/1899 with the time as the fraction, the suite's format for this table.
+-- PADRAO 'S' marks the default template of its report; CHAVE_KORVANE set marks
+-- a template supplied with the suite, which may only be copied. New rows are
+-- numbered by the module's upgrade (module.sql).
+CREATE TABLE RB_RELATORIOS (
+    PASTA         INTEGER NOT NULL,
+    CODIGO        INTEGER NOT NULL,
+    NOME          VARCHAR(60) NOT NULL,
+    TAMANHO       INTEGER,
+    TIPO          INTEGER NOT NULL,
+    MODIFICADO    DOUBLE PRECISION,
+    EXCLUIDO      DOUBLE PRECISION,
+    LAYOUT        BLOB SUB_TYPE BINARY,
+    FORMULARIO    VARCHAR(100),
+    PADRAO        VARCHAR(1),
+    COMPONENTE    VARCHAR(100),
+    CHAVE_KORVANE INTEGER,
+    CONSTRAINT PK_RB_RELATORIOS PRIMARY KEY (PASTA, CODIGO)
 );
 
 COMMIT;

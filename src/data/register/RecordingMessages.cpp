@@ -1,0 +1,83 @@
+#include "RecordingMessages.h"
+
+#include "RegisterEntry.h"
+
+namespace kivo::RecordingMessages {
+
+namespace {
+
+constexpr int namedAtMost = 20;
+
+QString printed(const QList<RegisterEntry> &entries)
+{
+    return entries.size() == 1 ? QStringLiteral("O cheque ") + chequeName(entries.front()) + QStringLiteral(" FOI IMPRESSO")
+                               : QStringLiteral("Os cheques ") + chequeList(entries) + QStringLiteral(" FORAM IMPRESSOS");
+}
+
+QString doNotPrintAgain(const QList<RegisterEntry> &entries)
+{
+    return entries.size() == 1 ? QStringLiteral("Não imprima o cheque de novo.")
+                               : QStringLiteral("Não imprima os cheques de novo.");
+}
+
+} // namespace
+
+QString chequeName(const RegisterEntry &entry)
+{
+    return QStringLiteral("Nº %1 (Banco %2, Agência %3, Conta %4)")
+        .arg(entry.chequeNumber, entry.bankCode, entry.agency, entry.account);
+}
+
+QString chequeList(const QList<RegisterEntry> &entries)
+{
+    QStringList names;
+    for (const RegisterEntry &entry : entries.first(std::min<qsizetype>(entries.size(), namedAtMost)))
+        names << chequeName(entry);
+    QString list = names.join(QStringLiteral(", "));
+    if (entries.size() > namedAtMost)
+        list += QStringLiteral(" e mais %1").arg(entries.size() - namedAtMost);
+    return list;
+}
+
+QString connectionLost(const QList<RegisterEntry> &entries, bool duringCommit)
+{
+    const bool one = entries.size() == 1;
+    const QString lost = QStringLiteral(", mas a conexão com o servidor do banco de dados foi interrompida "
+                                        "(servidor desligado ou falha na rede) ");
+    if (duringCommit)
+        return printed(entries) + lost
+            + (one ? QStringLiteral("enquanto ele era gravado: não é possível saber se ele consta")
+                   : QStringLiteral("enquanto eles eram gravados: não é possível saber se eles constam"))
+            + QStringLiteral(" na lista de cheques impressos. ") + doNotPrintAgain(entries)
+            + QStringLiteral(" Quando o servidor voltar, confira a lista de cheques impressos; o que não constar "
+                             "nela, informe ao responsável pela lista.");
+    return printed(entries) + lost
+        + (one ? QStringLiteral("antes de ele ser gravado: ele NÃO consta")
+               : QStringLiteral("antes de eles serem gravados: nenhum deles consta"))
+        + QStringLiteral(" na lista de cheques impressos. ") + doNotPrintAgain(entries)
+        + QStringLiteral(" Anote os números e, quando o servidor voltar, informe ao responsável pela lista "
+                         "de cheques impressos.");
+}
+
+QString lockWaitRanOut(const QList<RegisterEntry> &entries, int seconds)
+{
+    const bool one = entries.size() == 1;
+    return printed(entries)
+        + QStringLiteral(", mas outra estação está gravando %1 e não terminou em %2 segundos: ")
+              .arg(one ? QStringLiteral("este mesmo cheque") : QStringLiteral("estes mesmos cheques"))
+              .arg(seconds)
+        + (one ? QStringLiteral("ele não foi gravado por esta estação. ") : QStringLiteral("eles não foram gravados por esta estação. "))
+        + doNotPrintAgain(entries)
+        + QStringLiteral(" Confira na lista de cheques impressos se a outra estação os gravou; se a outra estação "
+                         "estiver parada, feche o programa nela (ou desligue-a) e informe ao responsável pela lista "
+                         "o que não constar nela.");
+}
+
+QString recordedByAnotherStation(const RegisterEntry &entry)
+{
+    return QStringLiteral("O cheque ") + chequeName(entry)
+        + QStringLiteral(" foi impresso, mas outra estação já o gravou na lista de cheques impressos, com os dados "
+                         "dela: esta impressão não foi gravada de novo. Confira o cheque na lista de cheques impressos.");
+}
+
+} // namespace kivo::RecordingMessages

@@ -1,0 +1,165 @@
+#include "RegisterWriter.h"
+
+#include "DatabaseError.h"
+#include "RegisterEntry.h"
+#include "RegisterFailures.h"
+#include "firebird/ConnectionLoss.h"
+#include "firebird/Transaction.h"
+
+#include <ibase.h>
+
+namespace kivo {
+
+namespace {
+
+// Every station that records a cheque first takes its row in CHEQUE_CONTROLE_CHAVE; a second
+// station recording the same cheque waits there until the first ends, so the look for the
+// cheque that follows sees its row. CHEQUE_CONTROLE itself has no unique key: older
+// databases may hold duplicates from before, and they stay readable as they are.
+const QString claimChequeSql = QStringLiteral(
+    "UPDATE OR INSERT INTO CHEQUE_CONTROLE_CHAVE (CHEQUE, BANCO, AGENCIA, CONTA) "
+    "VALUES (COALESCE(UPPER(CAST(? AS VARCHAR(30))), ''), COALESCE(UPPER(CAST(? AS VARCHAR(10))), ''), "
+    "COALESCE(UPPER(CAST(? AS VARCHAR(30))), ''), COALESCE(UPPER(CAST(? AS VARCHAR(30))), '')) "
+    "MATCHING (CHEQUE, BANCO, AGENCIA, CONTA)");
+
+// The text columns in the order of the insert below, after NUMERO, EMPRESA, DATA and VALOR.
+const char *const textColumns[] = {
+    "BANCO", "AGENCIA", "CONTA", "CHEQUE", "FAVORECIDO", "FAVORECIDOORIG", "IMPRESSORA",
+    "CONTA_COMPLETA", "EXTENSO_LINHA1", "EXTENSO_LINHA2", "CIDADE", "DIA", "MES", "ANO",
+    "HISTORICO", "REFERENCIA", "CFPRO", "CATEC", "CODLO", "REF_TIPO", "REF_CHAVE1", "REF_CHAVE2",
+};
+
+QString insertSql()
+{
+    QStringList columns{QStringLiteral("NUMERO"), QStringLiteral("EMPRESA"), QStringLiteral("DATA"),
+                        QStringLiteral("VALOR")};
+    for (const char *column : textColumns)
+        columns << QString::fromLatin1(column);
+    // NUMERO is taken from GEN_CHEQUES at save time, in save order, as every inserted row is.
+    QStringList marks{QStringLiteral("GEN_ID(GEN_CHEQUES, 1)")};
+    for (qsizetype i = 1; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO CHEQUE_CONTROLE (%1) VALUES (%2)")
+        .arg(columns.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+}
+
+QVariantList identityOf(const RegisterEntry &entry)
+{
+    return RegisterWriter::sameChequeParams(entry.bankCode, entry.agency, entry.account, entry.chequeNumber);
+}
+
+std::optional<fb::Statement> claimStatement(fb::Transaction &transaction)
+{
+    try {
+        return fb::Statement(transaction, claimChequeSql);
+    } catch (const DatabaseError &error) {
+        if (isMissingObject(error))
+            return std::nullopt;
+        throw;
+    }
+}
+
+} // namespace
+
+QString RegisterWriter::sameChequeCondition()
+{
+    // The four columns of a cheque's identity, as the expression index on UPPER(CHEQUE) needs.
+    return QStringLiteral("UPPER(CHEQUE) = UPPER(?) AND UPPER(BANCO) = UPPER(?) "
+                          "AND UPPER(AGENCIA) = UPPER(?) AND UPPER(CONTA) = UPPER(?)");
+}
+
+QVariantList RegisterWriter::sameChequeParams(const QString &bankCode, const QString &agency,
+                                              const QString &account, const QString &chequeNumber)
+{
+    // A value longer than its column was stored cut, so it is looked for cut as well.
+    return {chequeNumber.left(30), bankCode.left(10), agency.left(30), account.left(30)};
+}
+
+RegisterWriter::RegisterWriter(fb::Transaction &transaction, int entityCode)
+    : m_transaction(transaction), m_entityCode(entityCode),
+      m_savepoint(transaction, QStringLiteral("SAVEPOINT KIVO_REGISTRO")),
+      m_rollbackToSavepoint(transaction, QStringLiteral("ROLLBACK TO SAVEPOINT KIVO_REGISTRO")),
+      m_releaseSavepoint(transaction, QStringLiteral("RELEASE SAVEPOINT KIVO_REGISTRO ONLY")),
+      m_claim(claimStatement(transaction)),
+      m_lookup(transaction, QStringLiteral("SELECT FIRST 1 NUMERO FROM CHEQUE_CONTROLE WHERE ") + sameChequeCondition()),
+      m_insert(transaction, insertSql())
+{
+    fb::Statement shape(transaction, QStringLiteral("SELECT * FROM CHEQUE_CONTROLE WHERE NUMERO IS NULL"));
+    for (const fb::ColumnInfo &column : shape.columns())
+        if (column.type == SQL_VARYING || column.type == SQL_TEXT)
+            m_columnSizes.insert(column.name, int(column.length));
+}
+
+RegisterWriter::Result RegisterWriter::write(const RegisterEntry &entry)
+{
+    m_savepoint.execute();
+    try {
+        const Result result = claim(entry);
+        if (result == Result::Recorded) {
+            insert(entry);
+            m_releaseSavepoint.execute();
+        } else {
+            m_rollbackToSavepoint.execute();
+        }
+        return result;
+    } catch (const DatabaseError &error) {
+        if (fb::isConnectionLoss(error))
+            throw; // the transaction is gone with the connection
+        m_rollbackToSavepoint.execute();
+        m_refusal = error.message();
+        return Result::Refused;
+    }
+}
+
+RegisterWriter::Result RegisterWriter::claim(const RegisterEntry &entry)
+{
+    if (m_claim) {
+        try {
+            m_claim->execute(identityOf(entry));
+        } catch (const DatabaseError &error) {
+            if (isLockTimeout(error))
+                return Result::HeldByAnotherStation;
+            if (!isConcurrentClaim(error))
+                throw;
+            // Another station's transaction held the cheque's key row and the wait for it
+            // ended: either that station recorded the cheque, or it still holds the row and the
+            // wait ran out (the engine then reports the key as taken).
+            return isRegistered(entry) ? Result::RecordedByAnotherStation : Result::HeldByAnotherStation;
+        }
+    }
+    return isRegistered(entry) ? Result::AlreadyRegistered : Result::Recorded;
+}
+
+bool RegisterWriter::isRegistered(const RegisterEntry &entry)
+{
+    m_lookup.execute(identityOf(entry));
+    const bool found = m_lookup.next();
+    m_lookup.closeCursor();
+    return found;
+}
+
+void RegisterWriter::insert(const RegisterEntry &entry)
+{
+    const QString *const texts[] = {
+        &entry.bankCode, &entry.agency, &entry.account, &entry.chequeNumber, &entry.payee,
+        &entry.originalPayee, &entry.printer, &entry.fullAccount, &entry.amountLine1,
+        &entry.amountLine2, &entry.city, &entry.day, &entry.monthName, &entry.year,
+        &entry.history, &entry.reference, &entry.functionalProgramme, &entry.economicCategory,
+        &entry.localCode, &entry.referenceType, &entry.referenceKey1, &entry.referenceKey2,
+    };
+    QVariantList values{m_entityCode, entry.date, entry.amount};
+    for (std::size_t i = 0; i < std::size(textColumns); ++i)
+        values << text(QString::fromLatin1(textColumns[i]), *texts[i]);
+    m_insert.execute(values);
+}
+
+QVariant RegisterWriter::text(const QString &column, const QString &value) const
+{
+    // Columns a cheque does not fill (the commitment's copy data of other cheques) stay null.
+    if (value.isEmpty() && (column == u"CFPRO" || column == u"CATEC" || column == u"CODLO"))
+        return {};
+    const int size = m_columnSizes.value(column);
+    return size > 0 ? value.left(size) : value;
+}
+
+} // namespace kivo
