@@ -7,9 +7,12 @@
 #include "devices/InputOutputError.h"
 #include "devices/Devices.h"
 #include "devices/PrinterErrorReporter.h"
+#include "Error.h"
+#include "settings/IniFile.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include "QStringPrinter.h"
@@ -68,6 +71,46 @@ TEST(MatrixPrinter, DirectJobGoesToTheSetUpPortInTheChosenCommandSet)
     for (const char *port : {"LPT3", "LPT9"}) {
         printer.setup().port = QString::fromUtf8(port);
         EXPECT_THROW(printer.print(samplePage(), MatrixDelivery::Route::Port), InputOutputError) << port;
+    }
+}
+
+// A training station: every port on the simulated device, and the station file's matrix printer.
+TEST(MatrixPrinter, AJobForThePrintManagerGoesWhereTheStationChose)
+{
+    struct Case {
+        const char *portaMatrix; // nullptr: the key is absent
+        const char *spooledTo;   // nullptr: nothing reaches a port
+    };
+    const Case cases[] = {{nullptr, "LPT1.prn"}, {"", "LPT1.prn"}, {"lpt2", "LPT2.prn"}, {"Epson LX-300", nullptr}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.portaMatrix ? c.portaMatrix : "(no key)");
+        QTemporaryDir dir;
+        const QString stationFile = dir.filePath(QStringLiteral("ParamCheque.ini"));
+        IniFile(stationFile).writeString(QStringLiteral("Cheque"), QStringLiteral("ImpPadrao"), QStringLiteral("Matricial"));
+        if (c.portaMatrix)
+            IniFile(stationFile).writeString(QStringLiteral("Cheque"), QStringLiteral("PortaMatrix"),
+                                             QString::fromUtf8(c.portaMatrix));
+        DeviceSettings settings = DeviceSettings::simulatedStation(dir.filePath(QStringLiteral("spool")));
+        settings.stationFile = stationFile;
+        NoPrinterErrors errors;
+        Devices devices(settings, errors);
+        // This station has no print command: a job for a system printer says so.
+        MatrixPrinter printer(devices, RawSystemPrinter(dir.filePath(QStringLiteral("sem-lp"))));
+
+        if (c.spooledTo) {
+            printer.print(samplePage(), MatrixDelivery::Route::SystemPrinter);
+            QFile spooled(dir.filePath(QStringLiteral("spool/") + QString::fromUtf8(c.spooledTo)));
+            ASSERT_TRUE(spooled.open(QIODevice::ReadOnly));
+            EXPECT_EQ(spooled.readAll(), encodeEscP(samplePage(), EscPCommandSet::epson()));
+        } else {
+            try {
+                printer.print(samplePage(), MatrixDelivery::Route::SystemPrinter);
+                ADD_FAILURE() << "the job was taken as printed";
+            } catch (const Error &error) {
+                EXPECT_TRUE(error.message().contains(QStringLiteral("instale o pacote cups-client"))) << error.what();
+            }
+            EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("spool"))).exists(QStringLiteral("LPT1.prn")));
+        }
     }
 }
 
