@@ -4,6 +4,8 @@
 #include "matrix/MatrixPreviewDialog.h"
 #include "matrix/MatrixPrinter.h"
 #include "matrix/MatrixSetupDialog.h"
+#include "matrix/PersonalizedLayoutPrints.h"
+#include "ScriptedPrompt.h"
 #include "devices/InputOutputError.h"
 #include "devices/Devices.h"
 #include "devices/PrinterErrorReporter.h"
@@ -11,10 +13,12 @@
 #include "settings/IniFile.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include "QStringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +116,29 @@ TEST(MatrixPrinter, AJobForThePrintManagerGoesWhereTheStationChose)
             EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("spool"))).exists(QStringLiteral("LPT1.prn")));
         }
     }
+}
+
+// The guide page as the personalised layouts screen prints it: its preview, then "Imprimir",
+// on a training station that chose no system printer.
+TEST(MatrixPrinter, TheGuidePagePrintedFromItsPreviewReachesTheStationsPort)
+{
+    QTemporaryDir dir;
+    NoPrinterErrors errors;
+    Devices devices(DeviceSettings::simulatedStation(dir.filePath(QStringLiteral("spool"))), errors);
+    MatrixPrinter printer(devices, RawSystemPrinter(dir.filePath(QStringLiteral("sem-lp"))));
+    test::ScriptedPrompt prompt;
+    MatrixPage shown;
+    QTimer::singleShot(0, [&shown] {
+        auto *preview = qobject_cast<MatrixPreviewDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        shown = preview->findChild<MatrixPageView *>()->page();
+        preview->actImprimir->trigger();
+    });
+    printPersonalizedGuidePage(prompt, printer);
+
+    QFile spooled(dir.filePath(QStringLiteral("spool/LPT1.prn")));
+    ASSERT_TRUE(spooled.open(QIODevice::ReadOnly));
+    EXPECT_EQ(spooled.readAll(), encodeEscP(shown, EscPCommandSet::epson()));
 }
 
 TEST(MatrixPreviewDialog, ShowsTheGridAtItsPitchAndPrintsFromThePrintAction)
