@@ -44,9 +44,9 @@ cp "$cache"/archives/*.deb "$root/var/cache/apt/archives/" 2>/dev/null || true
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack"; }
-cp "$work"/out/kivo-cheque_*_amd64.deb "$root/tmp/kivo-cheque.deb"
+cp "$work"/out/kivo-cheque_*_amd64.deb "$root/srv/kivo-cheque.deb"
 in_root apt-get update >"$work/apt.log" 2>&1 || { tail -n 20 "$work/apt.log" >&2; fail "apt-get update"; }
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends /tmp/kivo-cheque.deb \
+in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends /srv/kivo-cheque.deb \
   >>"$work/apt.log" 2>&1 || { tail -n 40 "$work/apt.log" >&2; fail "apt-get install do pacote"; }
 cp -u "$root"/var/cache/apt/archives/*.deb "$cache/archives/"
 
