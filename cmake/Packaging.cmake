@@ -1,16 +1,20 @@
 # The Debian package kivo-cheque_<version>_amd64.deb (cpack -G DEB in the build folder):
-# the program in its own program folder, where KIVO.INI and ParamCheque.ini go, with a link
-# in the path; the desktop entry and icon; the schema scripts and the demo files.
+# the program in the system's folders, started by a launcher on the station folder, a
+# group-owned folder under /var/lib that the station's users share (KIVO.INI,
+# ParamCheque.ini, the cheque data files); the desktop entry and icon; the schema scripts
+# and the demo files.
 include(GNUInstallDirs)
 
 set(KIVO_PROGRAM_FOLDER lib/kivo-cheque)
 set(KIVO_SHARE_FOLDER ${CMAKE_INSTALL_DATADIR}/kivo-cheque)
+set(KIVO_STATION_FOLDER /var/lib/kivo-cheque)
+set(KIVO_STATION_GROUP kivo-cheque)
 
 install(TARGETS kivo-cheque RUNTIME DESTINATION ${KIVO_PROGRAM_FOLDER})
-# The program finds its settings next to its real file, so the path holds only a link.
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
-file(CREATE_LINK ../lib/kivo-cheque/kivo-cheque ${CMAKE_BINARY_DIR}/packaging/kivo-cheque SYMBOLIC)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/kivo-cheque DESTINATION ${CMAKE_INSTALL_BINDIR})
+configure_file(packaging/kivo-cheque.in ${CMAKE_BINARY_DIR}/packaging/kivo-cheque @ONLY)
+install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/kivo-cheque DESTINATION ${CMAKE_INSTALL_BINDIR})
+configure_file(packaging/postinst.in ${CMAKE_BINARY_DIR}/packaging/control/postinst @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(FILES packaging/kivo-cheque.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/kivo-cheque.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES src/data/schema/module.sql src/data/schema/suite.sql src/data/schema/README.md
@@ -32,7 +36,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The Firebird client is opened at run time, so it is named here with the rest; the server core
 # is the embedded engine of a local database, and the platform plugins let Qt open a window.
+# cups-client gives "lp", through which matrix jobs reach a system printer; passwd gives
+# groupadd to the installation script.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6, libstdc++6, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6serialport6 (>= 6.4), qt6-qpa-plugins, libfbclient2, firebird3.0-server-core, fonts-liberation")
+    "libc6, libstdc++6, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6serialport6 (>= 6.4), qt6-qpa-plugins, libfbclient2, firebird3.0-server-core, fonts-liberation, cups-client, passwd")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/packaging/control/postinst)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "firebird3.0-utils")
 include(CPack)

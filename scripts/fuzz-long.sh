@@ -11,7 +11,9 @@ cd "$(dirname "$0")/.."
 runs="${1:-10000000}"
 seconds="${2:-0}"
 shift $(( $# < 2 ? $# : 2 ))
-mapfile -t all < <(scripts/fuzz-build.sh)
+# Not read through a process substitution, whose failure would be lost: a failed build ends here.
+built_targets="$(scripts/fuzz-build.sh)"
+mapfile -t all <<<"$built_targets"
 if [ $# -gt 0 ]; then targets=("$@"); else targets=("${all[@]}"); fi
 findings="$(pwd)/build-fuzz/findings"
 mkdir -p "$findings"

@@ -7,7 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-25}"
-mapfile -t targets < <(scripts/fuzz-build.sh)
+# Not read through a process substitution, whose failure would be lost: a failed build ends here.
+built_targets="$(scripts/fuzz-build.sh)"
+mapfile -t targets <<<"$built_targets"
 findings="$(pwd)/build-fuzz/findings"
 mkdir -p "$findings"
 work="$(mktemp -d)"

@@ -11,6 +11,7 @@ packages=(
   fonts-liberation poppler-utils
   xvfb xauth imagemagick
   clang libclang-rt-14-dev
+  debootstrap
 )
 
 missing=()

@@ -103,6 +103,23 @@ EOF
   private_isql "$state" -user "${KIVO_DB_USER:-KRVKIVO8}" "$database" -i "$state/grants.sql"
 }
 
+# When a process started: with its pid, it names that process and no later one.
+started_at() {
+  local stat
+  stat="$(cat "/proc/$1/stat" 2>/dev/null)" || return 1
+  # Field 22, counted after the command name, which may hold blanks.
+  stat="${stat##*) }"
+  cut -d' ' -f20 <<<"$stat"
+}
+
+# The recorded server, if it is still running and still that server.
+recorded_server() {
+  local state="$1" pid
+  pid="$(cat "$state/server.pid" 2>/dev/null)" || return 1
+  [ -n "$pid" ] && [ "$(started_at "$pid")" = "$(cat "$state/server.started" 2>/dev/null)" ] || return 1
+  echo "$pid"
+}
+
 start() {
   local state="$1"
   [ -f "$state/port" ] || fail "servidor não preparado em $state"
@@ -110,13 +127,15 @@ start() {
   port="$(cat "$state/port")"
   FIREBIRD="$state/root" FIREBIRD_LOCK="$state/lock" FIREBIRD_TMP="$state/tmp" \
     setsid "$server" >>"$state/server.log" 2>&1 </dev/null &
-  echo $! > "$state/server.pid"
+  local pid=$!
+  started_at "$pid" > "$state/server.started"
+  echo "$pid" > "$state/server.pid"
   local tries
   for tries in $(seq 100); do
     if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
       return 0
     fi
-    kill -0 "$(cat "$state/server.pid")" 2>/dev/null || break
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
   cat "$state/server.log" >&2
@@ -124,18 +143,30 @@ start() {
 }
 
 stop() {
-  local state="$1"
-  [ -f "$state/server.pid" ] || return 0
-  local pid
-  pid="$(cat "$state/server.pid")"
-  rm -f "$state/server.pid"
+  local state="$1" pid
+  # Only the server this script started: a pid that now names another process is left alone.
+  pid="$(recorded_server "$state")" || { rm -f "$state/server.pid" "$state/server.started"; return 0; }
+  rm -f "$state/server.pid" "$state/server.started"
   kill -TERM "$pid" 2>/dev/null || return 0
   local tries
   for tries in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || return 0
+    [ "$(started_at "$pid")" = "" ] && return 0
     sleep 0.1
   done
   kill -KILL "$pid" 2>/dev/null || true
+}
+
+# Ends the command and the server once the run's own process is gone, however it went (a
+# SIGKILL runs no trap): the server and the command never outlive the run.
+watch_over() {
+  local state="$1" owner="$2" owner_started="$3"
+  while [ "$(started_at "$owner")" = "$owner_started" ]; do
+    sleep 1
+  done
+  local command_pid
+  command_pid="$(cat "$state/command.pid" 2>/dev/null)" && kill -TERM -- "-$command_pid" 2>/dev/null
+  stop "$state"
+  rm -rf "$state"
 }
 
 run() {
@@ -145,6 +176,7 @@ run() {
   # Interrupted while preparing: exit (and so stop) once the step under way ends.
   trap 'exit 130' INT
   trap 'exit 143' TERM
+  setsid bash "$script" watch "$state" "$$" "$(started_at "$$")" </dev/null >/dev/null 2>&1 &
   prepare "$state"
   start "$state"
   export KIVO_TEST_SERVER="127.0.0.1/$(cat "$state/port")"
@@ -154,12 +186,13 @@ run() {
   export KIVO_TEST_SERVER_PASSWORD
   export KIVO_TEST_SERVER_STATE="$state"
   export KIVO_TEST_SERVER_SCRIPT="$script"
-  # In the background, so that an interruption reaches the traps at once: the command is
-  # ended, then the server stopped.
-  "$@" &
+  # In the background and in a process group of its own, so that an interruption reaches the
+  # traps at once and ends the command with every process it started, then the server.
+  setsid "$@" &
   local command_pid=$!
-  trap 'kill -TERM '"$command_pid"' 2>/dev/null; exit 130' INT
-  trap 'kill -TERM '"$command_pid"' 2>/dev/null; exit 143' TERM
+  echo "$command_pid" > "$state/command.pid"
+  trap 'kill -TERM -- -'"$command_pid"' 2>/dev/null; exit 130' INT
+  trap 'kill -TERM -- -'"$command_pid"' 2>/dev/null; exit 143' TERM
   wait "$command_pid"
 }
 
@@ -168,5 +201,6 @@ command="${1:-}"
 case "$command" in
   run) [ $# -gt 0 ] || fail "uso: $0 run <comando> [argumentos...]"; run "$@" ;;
   start|stop) [ $# -eq 1 ] || fail "uso: $0 $command <pasta do servidor>"; "$command" "$1" ;;
+  watch) [ $# -eq 3 ] || fail "uso interno: $0 watch <pasta> <pid> <início>"; watch_over "$@" ;;
   *) fail "uso: $0 run <comando> | start <pasta> | stop <pasta>" ;;
 esac

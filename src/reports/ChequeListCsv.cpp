@@ -2,10 +2,9 @@
 
 #include "CachedTable.h"
 #include "ChequeListModel.h"
-#include "Error.h"
 #include "Money.h"
+#include "files/FileWriter.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
 namespace kivo {
@@ -32,6 +31,32 @@ QString textCell(QString text)
         text.contains(QLatin1Char('\r')))
         text = QLatin1Char('"') + text.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
     return text;
+}
+
+// Codes (bank, agency, account, cheque number) are texts to a spreadsheet: as the formula
+// ="0012" they open as typed, where a bare 0012 would lose its zeros and 1234-5 could turn
+// into a date. Quotes inside are doubled for the formula, then again for the file.
+QString codeCell(QString code)
+{
+    if (code.isEmpty())
+        return code;
+    const QString formula = QStringLiteral("=\"") + code.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+    return QLatin1Char('"') + QString(formula).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+bool isCode(const QString &field)
+{
+    static const QStringList codes{QStringLiteral("CHEQUE"), QStringLiteral("BANCO"), QStringLiteral("AGENCIA"),
+                                   QStringLiteral("CONTA")};
+    return codes.contains(field);
+}
+
+QString cellOf(const QString &field, const QVariant &value)
+{
+    if (field == QLatin1String("VALOR"))
+        return amountCell(ChequeListModel::cents(value));
+    const QString text = ChequeListModel::cellText(field, value);
+    return isCode(field) ? codeCell(text) : textCell(text);
 }
 
 struct BankTotal {
@@ -63,9 +88,7 @@ QByteArray ChequeListCsv::build(const CachedTable &list, bool withOriginalPayee)
     for (int row = 0; row < rowCount; ++row) {
         QStringList cells;
         for (const auto &column : columns) {
-            const QVariant value = list.value(row, list.columnIndex(column.field));
-            cells << (column.field == QLatin1String("VALOR") ? amountCell(ChequeListModel::cents(value))
-                                                               : textCell(ChequeListModel::cellText(column.field, value)));
+            cells << cellOf(column.field, list.value(row, list.columnIndex(column.field)));
         }
         lines << cells.join(separator);
 
@@ -81,7 +104,7 @@ QByteArray ChequeListCsv::build(const CachedTable &list, bool withOriginalPayee)
                               .join(separator);
     BankTotal general;
     for (const BankTotal &total : totals) {
-        lines << QStringList{textCell(total.bank), textCell(total.name), QString::number(total.count),
+        lines << QStringList{codeCell(total.bank), textCell(total.name), QString::number(total.count),
                              amountCell(total.cents)}
                      .join(separator);
         general.count += total.count;
@@ -96,9 +119,7 @@ QByteArray ChequeListCsv::build(const CachedTable &list, bool withOriginalPayee)
 
 void ChequeListCsv::write(const QString &path, const QByteArray &content)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path, file.errorString()));
+    FileWriter::write(path, content);
 }
 
 } // namespace kivo

@@ -170,7 +170,8 @@ TEST_F(IniFileTest, UnwritableFileRaisesPortugueseError)
         ini.writeString("Cheque", "Porta", "COM1");
         FAIL() << "no error";
     } catch (const Error &e) {
-        EXPECT_TRUE(e.message().startsWith("Não foi possível gravar o arquivo de configuração"));
+        EXPECT_EQ(e.message(), QStringLiteral("Não foi possível gravar o arquivo \"%1\": a pasta não existe.")
+                                   .arg(QDir::toNativeSeparators(ini.path())));
     }
 }
 

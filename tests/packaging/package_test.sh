@@ -19,7 +19,7 @@ deb="$work/out/kivo-cheque_${version}_amd64.deb"
 [ "$(dpkg-deb --field "$deb" Architecture)" = amd64 ] || fail "arquitetura"
 depends="$(dpkg-deb --field "$deb" Depends)"
 for needed in libqt6widgets6 libqt6printsupport6 libqt6serialport6 qt6-qpa-plugins libfbclient2 \
-              firebird3.0-server-core fonts-liberation; do
+              firebird3.0-server-core fonts-liberation cups-client passwd; do
   grep -qw -- "$needed" <<<"$depends" || fail "dependência $needed ausente: $depends"
 done
 # Every dependency must be a package this system knows.
@@ -35,14 +35,16 @@ for path in usr/lib/kivo-cheque/kivo-cheque usr/share/applications/kivo-cheque.d
             usr/share/kivo-cheque/demo/demo-data.sql; do
   [ -e "$root/$path" ] || fail "arquivo ausente no pacote: $path"
 done
-[ "$(readlink "$root/usr/bin/kivo-cheque")" = ../lib/kivo-cheque/kivo-cheque ] || fail "link do programa"
+[ -x "$root/usr/bin/kivo-cheque" ] || fail "lançador do programa"
+dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -qx './postinst' || fail "script de instalação ausente"
 grep -qx 'Exec=kivo-cheque ok' "$root/usr/share/applications/kivo-cheque.desktop" || fail "entrada de menu"
 if missing="$(ldd "$root/usr/lib/kivo-cheque/kivo-cheque" | grep 'not found')"; then
   fail "bibliotecas não encontradas: $missing"
 fi
 
 status=0
-QT_QPA_PLATFORM=offscreen LD_PRELOAD="$answer" timeout 60 "$root/usr/bin/kivo-cheque" xyz \
+mkdir "$work/estacao"
+KIVO_PASTA_ESTACAO="$work/estacao" QT_QPA_PLATFORM=offscreen LD_PRELOAD="$answer" timeout 60 "$root/usr/bin/kivo-cheque" xyz \
   >"$work/run.log" 2>&1 || status=$?
 [ "$status" -ne 124 ] || fail "o programa não terminou"
 grep -qF 'Este programa só pode ser executado pelo Módulo Contas !' "$work/run.log" \

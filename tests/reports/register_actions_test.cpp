@@ -104,19 +104,20 @@ TEST_F(RegisterExport, WritesTheGridsColumnsAndTheTotalsByBank)
     search();
     const QStringList lines = exportedLines();
     EXPECT_EQ(proposals, QStringList{QStringLiteral("Cheques Impressos.csv")});
+    // Codes go as ="..." texts, so that a spreadsheet keeps 000777 and 001 with their zeros.
     EXPECT_EQ(lines, (QStringList{
                          "DATA;DATA NO CH;CHEQUE;BANCO;AGENCIA;CONTA;VALOR;FAVORECIDO;IMPRESSORA",
-                         "10/02/2024;10/02/2024;440101;001;0123-4;1234-5;250,50;\"'=HIPERLINK(\"\"x\"\";1)\";BEMATECH",
-                         "05/03/2024;05/03/2024;440102;001;0123-4;5555-1;75,25;JOAO PEREIRA;LASER/JATO TINTA",
-                         "15/03/2024;15/03/2024;850001;001;0123-4;1234-5;1000,00;PECAS AGUIA LTDA;LASER/JATO TINTA",
-                         "28/03/2024;28/04/2024;440103;001;0123-4;1234-5;3200,00;CONSTRUTORA ALFA LTDA;MATRICIAL",
-                         "12/03/2024;12/03/2024;440106;237;4567;9876-0;999,99;JOSE DA CONCEICAO;MATRICIAL",
-                         "20/03/2024;20/03/2024;000777;237;4567;9876-0;1000,00;JOSE DA CONCEICAO;MATRICIAL",
-                         "02/04/2024;02/00/2024;440104;237;4567;9876-0;50,00;PAPELARIA BETA;SLIP",
+                         "10/02/2024;10/02/2024;\"=\"\"440101\"\"\";\"=\"\"001\"\"\";\"=\"\"0123-4\"\"\";\"=\"\"1234-5\"\"\";250,50;\"'=HIPERLINK(\"\"x\"\";1)\";BEMATECH",
+                         "05/03/2024;05/03/2024;\"=\"\"440102\"\"\";\"=\"\"001\"\"\";\"=\"\"0123-4\"\"\";\"=\"\"5555-1\"\"\";75,25;JOAO PEREIRA;LASER/JATO TINTA",
+                         "15/03/2024;15/03/2024;\"=\"\"850001\"\"\";\"=\"\"001\"\"\";\"=\"\"0123-4\"\"\";\"=\"\"1234-5\"\"\";1000,00;PECAS AGUIA LTDA;LASER/JATO TINTA",
+                         "28/03/2024;28/04/2024;\"=\"\"440103\"\"\";\"=\"\"001\"\"\";\"=\"\"0123-4\"\"\";\"=\"\"1234-5\"\"\";3200,00;CONSTRUTORA ALFA LTDA;MATRICIAL",
+                         "12/03/2024;12/03/2024;\"=\"\"440106\"\"\";\"=\"\"237\"\"\";\"=\"\"4567\"\"\";\"=\"\"9876-0\"\"\";999,99;JOSE DA CONCEICAO;MATRICIAL",
+                         "20/03/2024;20/03/2024;\"=\"\"000777\"\"\";\"=\"\"237\"\"\";\"=\"\"4567\"\"\";\"=\"\"9876-0\"\"\";1000,00;JOSE DA CONCEICAO;MATRICIAL",
+                         "02/04/2024;02/00/2024;\"=\"\"440104\"\"\";\"=\"\"237\"\"\";\"=\"\"4567\"\"\";\"=\"\"9876-0\"\"\";50,00;PAPELARIA BETA;SLIP",
                          "",
                          "Total por Banco;Nome;Cheques;Valor",
-                         "001;BANCO ATLÂNTICO S.A.;4;4525,75",
-                         "237;BANCO PLANALTO S.A.;3;2049,99",
+                         "\"=\"\"001\"\"\";BANCO ATLÂNTICO S.A.;4;4525,75",
+                         "\"=\"\"237\"\"\";BANCO PLANALTO S.A.;3;2049,99",
                          "Total Geral;;7;6575,74",
                          "",
                      }));
@@ -129,7 +130,7 @@ TEST_F(RegisterExport, TheOriginalPayeeGoesWithItsColumn)
     const QStringList lines = exportedLines();
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("DATA;DATA NO CH;CHEQUE;BANCO;AGENCIA;CONTA;VALOR;FAVORECIDO;FAVORECIDO ORIGINAL;IMPRESSORA"));
-    EXPECT_EQ(lines[1], QStringLiteral("05/03/2024;05/03/2024;440102;001;0123-4;5555-1;75,25;JOAO PEREIRA;"
+    EXPECT_EQ(lines[1], QStringLiteral("05/03/2024;05/03/2024;\"=\"\"440102\"\"\";\"=\"\"001\"\"\";\"=\"\"0123-4\"\"\";\"=\"\"5555-1\"\"\";75,25;JOAO PEREIRA;"
                                        "JOAO PEREIRA DA SILVA;LASER/JATO TINTA"));
 }
 

@@ -1,6 +1,7 @@
 #include "Environment.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSettings>
 #include <QtGlobal>
 #include <memory>
@@ -22,7 +23,10 @@ std::unique_ptr<QSettings> userSettings()
 
 QString SystemEnvironment::programFolder() const
 {
-    return QCoreApplication::applicationDirPath();
+    // An installed program lives in a folder its users may not write; its launcher names the
+    // station's own folder, which holds what the program folder holds on Windows.
+    const QString station = qEnvironmentVariable(StationFolderVariable);
+    return station.isEmpty() ? QCoreApplication::applicationDirPath() : QDir(station).absolutePath();
 }
 
 QStringList SystemEnvironment::arguments() const

@@ -26,9 +26,13 @@ public:
 };
 
 // The running process: QCoreApplication, the process environment and the user's settings
-// (the registry on Windows, ~/.config/KIVO8.ini elsewhere).
+// (the registry on Windows, ~/.config/KIVO8.ini elsewhere). The program folder is the
+// station folder named by KIVO_PASTA_ESTACAO when it is set (an installed program, whose
+// own folder belongs to the system), else the folder of the program file.
 class SystemEnvironment final : public Environment {
 public:
+    static constexpr const char *StationFolderVariable = "KIVO_PASTA_ESTACAO";
+
     QString programFolder() const override;
     QStringList arguments() const override;
     QString variable(const QString &name) const override;

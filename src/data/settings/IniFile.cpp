@@ -2,11 +2,11 @@
 
 #include "Error.h"
 #include "Windows1252.h"
+#include "files/FileWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kivo {
 
@@ -117,21 +117,11 @@ IniFile::Lines IniFile::load() const
 
 void IniFile::save(const Lines &content) const
 {
-    // A new file may come to hold the database password: only its owner and group reach it.
-    // An existing file keeps the permissions it has.
-    const bool creating = !QFileInfo::exists(m_path);
-    QSaveFile file(m_path);
     QByteArray bytes;
     for (const QString &line : content.lines)
         bytes += toWindows1252(line + content.lineEnd);
-    // QSaveFile does not notice a failed final flush (a full disk) and would put an empty
-    // file in place of the old one: flush first, and the old file stays on failure.
-    if (!file.open(QIODevice::WriteOnly)
-        || (creating && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                             | QFileDevice::ReadGroup | QFileDevice::WriteGroup))
-        || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo de configuração: ")
-                    + QDir::toNativeSeparators(m_path));
+    // A new file may come to hold the database password: only the station's users reach it.
+    FileWriter::write(m_path, bytes, FileWriter::Readers::Station);
 }
 
 QString IniFile::readString(const QString &section, const QString &key,

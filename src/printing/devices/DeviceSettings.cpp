@@ -64,6 +64,7 @@ DeviceSettings DeviceSettings::fromStationFile(const QString &path)
     const IniFile file(path);
     const QDir stationFolder = QFileInfo(path).absoluteDir();
     DeviceSettings settings;
+    settings.stationFile = path;
 
     for (const auto &info : makerLibraries()) {
         const QString fileName = file.readString(QStringLiteral("Bibliotecas"), QLatin1String(info.stationKey));

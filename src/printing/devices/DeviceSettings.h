@@ -20,6 +20,7 @@ struct DeviceSettings {
     QString spoolFolder;                       // where the simulated device writes
     QHash<QString, QList<int>> programmedResults;
     QByteArray simulatedAnswer = "SIMULADOR";
+    QString stationFile; // the file these settings came from; empty when built in code
 
     // "COM1".."COM6" and "LPT1".."LPT4" with the platform's device names.
     static QHash<QString, QString> defaultPorts();

@@ -1,7 +1,7 @@
 #include "PertoChekPrinter.h"
 
 #include "Devices.h"
-#include "InputOutputError.h"
+#include "files/FileWriter.h"
 #include "PertoChekParallelLibrary.h"
 #include "PertoChekSerialLibrary.h"
 #include "Windows1252.h"
@@ -11,7 +11,6 @@
 #include "protocols/PertoChekCommands.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <array>
 
@@ -199,17 +198,14 @@ PrintOutcome PertoChekPrinter::testPrinter(const PrinterOptions &options)
 
 void PertoChekPrinter::writeTestFile(const QString &fileName, const QStringList &lines)
 {
-    const QString path = QDir(m_context.environment->programFolder()).filePath(fileName);
-    QFile::remove(path);
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += toWindows1252(QString(line).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                                    .replace(u'\n', QStringLiteral("\r\n")))
                  + "\r\n";
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        throw InputOutputError(QStringLiteral("Erro de entrada/saída em %1: %2")
-                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
+    // A dump of a cheque's data: for the station's users alone.
+    FileWriter::write(QDir(m_context.environment->programFolder()).filePath(fileName), bytes,
+                      FileWriter::Readers::Station);
 }
 
 void PertoChekPrinter::ImprimirTxtTeste(const ChequeData &data)

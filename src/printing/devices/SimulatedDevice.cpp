@@ -24,10 +24,17 @@ QString quoted(const QString &text)
     return out + u'"';
 }
 
+// The transcript holds the cheques' data: a new one is for the station's users alone, like
+// the cheque data files.
 void appendTo(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size())
+    const bool creating = !file.exists();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)
+        || (creating
+            && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                    | QFileDevice::WriteGroup))
+        || file.write(bytes) != bytes.size())
         throw InputOutputError(QStringLiteral("Erro ao gravar %1: %2").arg(QDir::toNativeSeparators(path),
                                                                            file.errorString()));
 }

@@ -2,12 +2,12 @@
 
 #include "Error.h"
 #include "MatrixText.h"
+#include "files/FileWriter.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace kivo {
 
@@ -46,9 +46,7 @@ void MatrixPageFile::save(const MatrixPage &page, const QString &path)
                            {QStringLiteral("pitch"), static_cast<int>(format.pitch)},
                            {QStringLiteral("text"), text},
                            {QStringLiteral("bold"), bold}};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson()) < 0 || !file.commit())
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
+    FileWriter::write(path, QJsonDocument(root).toJson());
 }
 
 MatrixPage MatrixPageFile::load(const QString &path)

@@ -5,6 +5,7 @@
 #include "MatrixPreviewDialog.h"
 #include "devices/Devices.h"
 #include "devices/Port.h"
+#include "settings/IniFile.h"
 
 namespace kivo {
 
@@ -30,13 +31,30 @@ JobResult MatrixPrinter::deliver(const MatrixPage &page, const MatrixDelivery &d
     return preview.exec() == QDialog::Accepted ? JobResult::Sent : JobResult::Cancelled;
 }
 
+QString MatrixPrinter::stationPrinter() const
+{
+    if (!m_setup.systemPrinter.isEmpty())
+        return m_setup.systemPrinter;
+    const QString &stationFile = m_devices.settings().stationFile;
+    return stationFile.isEmpty()
+        ? QString()
+        : IniFile(stationFile).readString(QStringLiteral("Cheque"), QStringLiteral("PortaMatrix")).trimmed();
+}
+
 void MatrixPrinter::print(const MatrixPage &page, MatrixDelivery::Route route)
 {
     const QByteArray bytes = encodeEscP(page, commandSet());
-    if (route == MatrixDelivery::Route::Port)
-        m_devices.openPort(m_setup.port)->write(bytes);
-    else
-        m_systemPrinter.print(m_setup.systemPrinter, bytes, QStringLiteral("Cheque"));
+    QString port = m_setup.port;
+    if (route == MatrixDelivery::Route::SystemPrinter) {
+        const QString printer = stationPrinter();
+        if (m_devices.settings().ports.contains(printer.toUpper())) {
+            port = printer.toUpper();
+        } else if (!printer.isEmpty()) {
+            m_systemPrinter.print(printer, bytes, QStringLiteral("Cheque"));
+            return;
+        }
+    }
+    m_devices.openPort(port)->write(bytes);
 }
 
 } // namespace kivo

@@ -31,8 +31,13 @@ void RawSystemPrinter::print(const QString &printerName, const QByteArray &bytes
 
     QProcess lp;
     lp.start(m_lpProgram, arguments);
-    if (!lp.waitForStarted())
+    if (!lp.waitForStarted()) {
+        if (lp.error() == QProcess::FailedToStart)
+            throw Error(QStringLiteral("O comando de impressão do sistema (%1) não está instalado nesta estação: "
+                                       "instale o pacote cups-client ou escolha uma porta para a impressora matricial.")
+                            .arg(m_lpProgram));
         throw sendFailure(printerName, lp.errorString());
+    }
     lp.write(bytes);
     lp.closeWriteChannel();
     const bool finished = lp.waitForFinished(FinishTimeoutMs);

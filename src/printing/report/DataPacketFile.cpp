@@ -1,13 +1,13 @@
 #include "DataPacketFile.h"
 
 #include "Error.h"
+#include "files/FileWriter.h"
 #include "firebird/Numeric.h"
 
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <array>
@@ -120,10 +120,8 @@ void writeValue(QXmlStreamWriter &xml, const QString &name, const QString &text)
 
 void DataPacketFile::write(const QString &path, const QList<Field> &fields, const QList<QVariantMap> &rows)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(path));
-    QXmlStreamWriter xml(&file);
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("DADOS"));
@@ -157,10 +155,8 @@ void DataPacketFile::write(const QString &path, const QList<Field> &fields, cons
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
-    // QSaveFile does not notice a failed final flush (a full disk) and would put an empty
-    // file in place of the old one: flush first, and the old file stays on failure.
-    if (xml.hasError() || !file.flush() || !file.commit())
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(path));
+    // The cheque data are the station's: its users alone read them.
+    FileWriter::write(path, bytes, FileWriter::Readers::Station);
 }
 
 DataPipeline DataPacketFile::read(const QString &path, const QString &pipelineName)

@@ -27,7 +27,8 @@ public:
         int size = 0; // characters, texts only
     };
 
-    // Replaces the file as a whole (a reader never sees half a file). Throws Error.
+    // Replaces the file as a whole (a reader never sees half a file); a new file is readable
+    // by the station's users only. Throws Error.
     static void write(const QString &path, const QList<Field> &fields, const QList<QVariantMap> &rows);
 
     // The rows with values of their declared types (moeda as Numeric). Throws Error with a

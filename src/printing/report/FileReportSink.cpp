@@ -1,9 +1,10 @@
 #include "FileReportSink.h"
 
-#include "Error.h"
 #include "ReportPainter.h"
+#include "files/FileWriter.h"
 
 #include <QDir>
+#include <QImage>
 
 namespace kivo {
 
@@ -22,8 +23,8 @@ JobResult FileReportSink::present(const ReportDocument &document)
     }
     for (int page = 0; page < document.pages.size(); ++page) {
         const QString path = QStringLiteral("%1-%2.png").arg(base).arg(page + 1);
-        if (!ReportPainter::pageImage(document, page, m_dotsPerInch).save(path, "PNG"))
-            throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(path));
+        const QImage image = ReportPainter::pageImage(document, page, m_dotsPerInch);
+        FileWriter::write(path, [&image](QIODevice &file) { return image.save(&file, "PNG"); });
         m_files << path;
     }
     return answer;

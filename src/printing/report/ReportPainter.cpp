@@ -1,10 +1,9 @@
 #include "ReportPainter.h"
 
-#include "Error.h"
+#include "files/FileWriter.h"
 #include "PaperBin.h"
 #include "ReportFonts.h"
 
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -137,12 +136,14 @@ bool ReportPainter::print(const ReportDocument &document, QPagedPaintDevice &dev
 
 void ReportPainter::writePdf(const ReportDocument &document, const QString &path)
 {
-    QPdfWriter writer(path);
-    writer.setResolution(1200);
-    writer.setCreator(QStringLiteral("KIVO"));
-    writer.setTitle(document.title);
-    if (!print(document, writer))
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(QFileInfo(path).fileName()));
+    // Into a temporary file renamed when complete: a PDF cut short never takes the name.
+    FileWriter::write(path, [&document](QIODevice &file) {
+        QPdfWriter writer(&file);
+        writer.setResolution(1200);
+        writer.setCreator(QStringLiteral("KIVO"));
+        writer.setTitle(document.title);
+        return print(document, writer);
+    });
 }
 
 QImage ReportPainter::pageImage(const ReportDocument &document, int page, double dotsPerInch)

@@ -1,12 +1,12 @@
 #include "ReportTemplate.h"
 
 #include "ReportTemplateError.h"
+#include "files/FileWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace kivo {
 
@@ -110,9 +110,7 @@ ReportTemplate ReportTemplate::fromFile(const QString &path)
 
 void ReportTemplate::saveToFile(const QString &path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toJson()) < 0 || !file.commit())
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(QFileInfo(path).fileName()));
+    FileWriter::write(path, toJson());
 }
 
 } // namespace kivo

@@ -4,14 +4,21 @@
 #include "matrix/MatrixPreviewDialog.h"
 #include "matrix/MatrixPrinter.h"
 #include "matrix/MatrixSetupDialog.h"
+#include "matrix/PersonalizedLayoutPrints.h"
+#include "ScriptedPrompt.h"
 #include "devices/InputOutputError.h"
 #include "devices/Devices.h"
 #include "devices/PrinterErrorReporter.h"
+#include "Error.h"
+#include "settings/IniFile.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include "QStringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +76,69 @@ TEST(MatrixPrinter, DirectJobGoesToTheSetUpPortInTheChosenCommandSet)
         printer.setup().port = QString::fromUtf8(port);
         EXPECT_THROW(printer.print(samplePage(), MatrixDelivery::Route::Port), InputOutputError) << port;
     }
+}
+
+// A training station: every port on the simulated device, and the station file's matrix printer.
+TEST(MatrixPrinter, AJobForThePrintManagerGoesWhereTheStationChose)
+{
+    struct Case {
+        const char *portaMatrix; // nullptr: the key is absent
+        const char *spooledTo;   // nullptr: nothing reaches a port
+    };
+    const Case cases[] = {{nullptr, "LPT1.prn"}, {"", "LPT1.prn"}, {"lpt2", "LPT2.prn"}, {"Epson LX-300", nullptr}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.portaMatrix ? c.portaMatrix : "(no key)");
+        QTemporaryDir dir;
+        const QString stationFile = dir.filePath(QStringLiteral("ParamCheque.ini"));
+        IniFile(stationFile).writeString(QStringLiteral("Cheque"), QStringLiteral("ImpPadrao"), QStringLiteral("Matricial"));
+        if (c.portaMatrix)
+            IniFile(stationFile).writeString(QStringLiteral("Cheque"), QStringLiteral("PortaMatrix"),
+                                             QString::fromUtf8(c.portaMatrix));
+        DeviceSettings settings = DeviceSettings::simulatedStation(dir.filePath(QStringLiteral("spool")));
+        settings.stationFile = stationFile;
+        NoPrinterErrors errors;
+        Devices devices(settings, errors);
+        // This station has no print command: a job for a system printer says so.
+        MatrixPrinter printer(devices, RawSystemPrinter(dir.filePath(QStringLiteral("sem-lp"))));
+
+        if (c.spooledTo) {
+            printer.print(samplePage(), MatrixDelivery::Route::SystemPrinter);
+            QFile spooled(dir.filePath(QStringLiteral("spool/") + QString::fromUtf8(c.spooledTo)));
+            ASSERT_TRUE(spooled.open(QIODevice::ReadOnly));
+            EXPECT_EQ(spooled.readAll(), encodeEscP(samplePage(), EscPCommandSet::epson()));
+        } else {
+            try {
+                printer.print(samplePage(), MatrixDelivery::Route::SystemPrinter);
+                ADD_FAILURE() << "the job was taken as printed";
+            } catch (const Error &error) {
+                EXPECT_TRUE(error.message().contains(QStringLiteral("instale o pacote cups-client"))) << error.what();
+            }
+            EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("spool"))).exists(QStringLiteral("LPT1.prn")));
+        }
+    }
+}
+
+// The guide page as the personalised layouts screen prints it: its preview, then "Imprimir",
+// on a training station that chose no system printer.
+TEST(MatrixPrinter, TheGuidePagePrintedFromItsPreviewReachesTheStationsPort)
+{
+    QTemporaryDir dir;
+    NoPrinterErrors errors;
+    Devices devices(DeviceSettings::simulatedStation(dir.filePath(QStringLiteral("spool"))), errors);
+    MatrixPrinter printer(devices, RawSystemPrinter(dir.filePath(QStringLiteral("sem-lp"))));
+    test::ScriptedPrompt prompt;
+    MatrixPage shown;
+    QTimer::singleShot(0, [&shown] {
+        auto *preview = qobject_cast<MatrixPreviewDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        shown = preview->findChild<MatrixPageView *>()->page();
+        preview->actImprimir->trigger();
+    });
+    printPersonalizedGuidePage(prompt, printer);
+
+    QFile spooled(dir.filePath(QStringLiteral("spool/LPT1.prn")));
+    ASSERT_TRUE(spooled.open(QIODevice::ReadOnly));
+    EXPECT_EQ(spooled.readAll(), encodeEscP(shown, EscPCommandSet::epson()));
 }
 
 TEST(MatrixPreviewDialog, ShowsTheGridAtItsPitchAndPrintsFromThePrintAction)

@@ -76,8 +76,19 @@ TEST(RawSystemPrinter, FailureIsReportedWithTheManagersMessage)
         EXPECT_EQ(error.message(), QStringLiteral("Não foi possível enviar a impressão para a impressora "
                                                   "Nenhuma: lp: The printer or class does not exist."));
     }
+}
+
+TEST(RawSystemPrinter, AMissingPrintCommandIsToldPlainly)
+{
     QTemporaryDir empty;
-    EXPECT_THROW(RawSystemPrinter(empty.filePath(QStringLiteral("missing"))).print({}, "x", {}), Error);
+    const QString missing = empty.filePath(QStringLiteral("lp"));
+    try {
+        RawSystemPrinter(missing).print({}, "x", QStringLiteral("Cheque"));
+        FAIL() << "a job without a print command was taken as printed";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), "O comando de impressão do sistema (" + missing + ") não está instalado nesta "
+                                   "estação: instale o pacote cups-client ou escolha uma porta para a impressora matricial.");
+    }
 }
 
 } // namespace
