@@ -63,7 +63,9 @@ public:
     // rows were recorded.
     int RecordPrintedCheque(const QList<RegisterEntry> &groupedRows);
 
-    // How long a recording waits for a cheque another station is recording.
+    // How long a recording waits for a cheque another station is recording: well beyond a
+    // grouped run of a thousand cheques (about a second), yet a station whose peer stopped
+    // answering with the cheque taken is not frozen.
     static constexpr int DefaultLockTimeoutSeconds = 10;
     void setLockTimeout(int seconds);
 
