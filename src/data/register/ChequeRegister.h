@@ -78,7 +78,9 @@ public:
     int RecordPrintedCheque(const QList<RegisterEntry> &groupedRows,
                             const std::function<void(int done, int total)> &progress = {});
 
-    // How long a recording waits for a cheque another station is recording.
+    // How long a recording waits for a cheque another station is recording: well beyond a
+    // grouped run of a thousand cheques (about a second), yet a station whose peer stopped
+    // answering with the cheque taken is not frozen.
     static constexpr int DefaultLockTimeoutSeconds = 10;
     void setLockTimeout(int seconds);
 

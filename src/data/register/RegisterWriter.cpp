@@ -76,7 +76,7 @@ QVariantList RegisterWriter::sameChequeParams(const QString &bankCode, const QSt
 }
 
 RegisterWriter::RegisterWriter(fb::Transaction &transaction, int entityCode)
-    : m_transaction(transaction), m_entityCode(entityCode),
+    : m_entityCode(entityCode),
       m_savepoint(transaction, QStringLiteral("SAVEPOINT KIVO_REGISTRO")),
       m_rollbackToSavepoint(transaction, QStringLiteral("ROLLBACK TO SAVEPOINT KIVO_REGISTRO")),
       m_releaseSavepoint(transaction, QStringLiteral("RELEASE SAVEPOINT KIVO_REGISTRO ONLY")),

@@ -54,7 +54,6 @@ private:
     void insert(const RegisterEntry &entry);
     QVariant text(const QString &column, const QString &value) const;
 
-    fb::Transaction &m_transaction;
     int m_entityCode;
     fb::Statement m_savepoint;
     fb::Statement m_rollbackToSavepoint;
