@@ -19,6 +19,7 @@ install(FILES packaging/kivo-cheque.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}
 install(FILES packaging/kivo-cheque.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES src/data/schema/module.sql src/data/schema/suite.sql src/data/schema/README.md
         DESTINATION ${KIVO_SHARE_FOLDER}/schema)
+install(PROGRAMS scripts/upgrade-database.sh DESTINATION ${KIVO_SHARE_FOLDER})
 install(DIRECTORY demo/ DESTINATION ${KIVO_SHARE_FOLDER}/demo)
 
 set(CPACK_GENERATOR DEB)
