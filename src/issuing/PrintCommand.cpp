@@ -260,18 +260,21 @@ void PrintCommand::printPertoChek(Run &run)
 
 void PrintCommand::UpdateOrderCheque(const Run &run)
 {
-    if (m_screen.grupoOrdem->isHidden() || m_screen.varCHEQUE->text().isEmpty())
+    // A line was loaded when its account is shown; a line with no cheque number yet has an
+    // empty varCHEQUE and still takes the number printed.
+    if (m_screen.grupoOrdem->isHidden() || m_screen.nconta->text().isEmpty())
         return;
     // The screen shows the order's number (ORDPGSEQ); its lines hang on the order's key. The
     // line is the one loaded (varCHEQUE), whatever number was typed since.
     const QString where = QStringLiteral(" WHERE ORDPG IN (SELECT ORDPG FROM ORDPAG WHERE ORDPGSEQ = ?) "
-                                         "AND CONTA = ? AND CHEQN = ?");
+                                         "AND CONTA = ? AND COALESCE(CHEQN, '') = ?");
     bool numberIsInteger = false;
     const int order = m_screen.edOrdem->text().trimmed().toInt(&numberIsInteger);
     if (!numberIsInteger)
         return;
     const QVariantList keys = {order, m_screen.nconta->text(), m_screen.varCHEQUE->text()};
-    const QVariant current = m_dm.queryValue(QStringLiteral("SELECT FIRST 1 CHEQN FROM CHEQORD") + where, keys);
+    const QVariant current =
+        m_dm.queryValue(QStringLiteral("SELECT FIRST 1 COALESCE(CHEQN, '') FROM CHEQORD") + where, keys);
     if (!current.isValid())
         return;
     if (current.toString() != run.sourceChequeNumber) {

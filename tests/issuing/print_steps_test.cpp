@@ -89,6 +89,29 @@ TEST_F(PrintSteps, ChangedChequeNumberAsksWhetherToRenumberTheOrderLine)
     }
 }
 
+// A line with no cheque number yet takes the number printed, once the clerk agrees.
+TEST_F(PrintSteps, AnOrderLineWithoutAChequeNumberIsNumberedByThePrint)
+{
+    TImpCheque &s = openWithCommands();
+    click(s.ordemcheck);
+    typeAndLeave(s.edOrdem, QStringLiteral("1253"), s.de);
+    ASSERT_EQ(s.nconta->text(), "9876-0");
+    s.edCheque->setText(QStringLiteral("871299"));
+    choosePrinter("ckMenno");
+    prompt.answer(Yes);
+    pressPrint(s);
+    ASSERT_GE(prompt.shown().size(), 1);
+    EXPECT_EQ(prompt.shown().first().message.caption, "Alterar nº do cheque?");
+    fb::Transaction t = dm.Conexao().begin();
+    const auto lines = fb::queryRows(t, QStringLiteral("SELECT CHEQN, DTIMP FROM CHEQORD WHERE ORDPG = 1253"));
+    t.commit();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0][0].toString(), "871299");
+    EXPECT_EQ(lines[0][1].toDateTime(), QDateTime(QDate(2024, 6, 4), {}));
+    ASSERT_EQ(recorded().size(), 1u);
+    EXPECT_EQ(recorded()[0][0].toString(), "871299");
+}
+
 // A print the device reported as failed is recorded, since its leaf may be spoiled, after its
 // failure was told; a print that never reached the printer is not. Neither stamps the order.
 TEST_F(PrintSteps, OnlyWhatReachedThePrinterIsRecordedAndTheFailureIsToldFirst)
