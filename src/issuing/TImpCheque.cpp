@@ -45,6 +45,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -162,7 +164,16 @@ void TImpCheque::buildControls()
     grupoListaOrdem->hide();
 
     grid->addWidget(buildDocumentPanel(), 0, 0);
-    grid->addWidget(buildPrinterPanel(), 0, 1, 2, 1);
+    // On a low screen the options scroll rather than being squeezed into unreadable slivers.
+    auto *printerArea = named(new QScrollArea(this), "printerArea");
+    QWidget *printerPanel = buildPrinterPanel();
+    printerArea->setWidget(printerPanel);
+    printerArea->setWidgetResizable(true);
+    printerArea->setFrameShape(QFrame::NoFrame);
+    printerArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    printerArea->setMinimumWidth(printerPanel->minimumSizeHint().width()
+                                 + printerArea->verticalScrollBar()->sizeHint().width());
+    grid->addWidget(printerArea, 0, 1, 2, 1);
     grid->addWidget(buildChequeTab(), 1, 0);
     grid->addWidget(buildCommandBar(), 2, 0, 1, 2);
     grid->addWidget(grupoListaOrdem, 3, 0, 1, 2);
@@ -498,7 +509,7 @@ QWidget *TImpCheque::buildPrinterPanel()
     RGPerto_Check = named(new RadioGroup(QString(),
                                          {QStringLiteral("&1-Só Imprime"), QStringLiteral("&2-Cruzado S/Chancela"),
                                           QStringLiteral("&3-Cruzado C/Chancela"), QStringLiteral("&4-Só Chancela")},
-                                         1, GroupBox4),
+                                         2, GroupBox4),
                           "RGPerto_Check");
     RGPerto_Check->setEnabled(false);
     RgPortaSerial = named(new RadioGroup(QStringLiteral(" Porta Serial "),
@@ -622,6 +633,7 @@ void TImpCheque::connectHandlers()
     connect(recCheque, &QRadioButton::clicked, this, &TImpCheque::recChequeClick);
 
     connect(btnEmpenhos, &QPushButton::clicked, this, &TImpCheque::btnEmpenhosClick);
+    connect(edEmpenho, &QLineEdit::textEdited, this, [this] { m_empenhoTyped = true; });
     connect(btnOp, &QPushButton::clicked, this, &TImpCheque::btnOpClick);
     connect(bitLocTransf, &QPushButton::clicked, this, &TImpCheque::bitLocTransfClick);
     connect(locReceita, &QPushButton::clicked, this, &TImpCheque::locReceitaClick);
@@ -666,6 +678,9 @@ void TImpCheque::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        // The frame that shows the screen moves the focus too, once the screen is set up.
+        const auto listen =
+            qScopeGuard([this] { QTimer::singleShot(0, this, [this] { m_quietFocus = false; }); });
         FormShow();
     }
 }
@@ -706,6 +721,7 @@ void TImpCheque::closeEvent(QCloseEvent *event)
 
 void TImpCheque::FormClose()
 {
+    m_quietFocus = true;
     PrinterOptionsFile(m_chequeSettingsFile).save(printerOptions());
     RGPerto_Check->hide();
 }
@@ -1039,8 +1055,9 @@ bool TImpCheque::NoQueueItemMarked()
 void TImpCheque::edEmpenhoExit()
 {
     const QString number = edEmpenho->text().trimmed();
-    if (m_guardEmpenho || number.isEmpty())
+    if (m_guardEmpenho || number.isEmpty() || !m_empenhoTyped)
         return;
+    m_empenhoTyped = false;
     firstTab();
     clearFields({QStringLiteral("edConta"), QStringLiteral("edAgencia"), QStringLiteral("edCheque"),
                  QStringLiteral("edEmpenhoSub")});
@@ -1499,6 +1516,13 @@ bool TImpCheque::digitsAndComma(QKeyEvent *event, QWidget *enterTarget)
         enterTarget->setFocus(Qt::OtherFocusReason);
         return true;
     }
+    // Tab leaves the field, and selecting, copying and undoing type nothing into it.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return false;
+    for (const auto editing : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Undo,
+                               QKeySequence::Redo})
+        if (event->matches(editing))
+            return false;
     const QString typed = event->text();
     if (typed.isEmpty())
         return false; // caret and editing keys
@@ -1605,8 +1629,11 @@ bool TImpCheque::eventFilter(QObject *watched, QEvent *event)
         // Only moves between the screen's own controls count, not a window or menu taking
         // the focus for a while.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || m_quietFocus)
             return false;
+        // A number entered other than by a click is selected, so that typing replaces it.
+        if (event->type() == QEvent::FocusIn && widget == edCheque && reason != Qt::MouseFocusReason)
+            edCheque->selectAll();
         if (event->type() == QEvent::FocusIn)
             onFocusIn(widget);
         else

@@ -40,6 +40,7 @@ TEST_F(SettingsForms, ContinuousFormWritesOnlyValuesThatPass)
     } cases[] = {
         {70, 1, "", "22"},
         {308, 4, "", "24"},
+        {145, 2, "", "22"}, // 72,5 rounds to 72 (half to even): 22,4 lines; 73 would give 23
         {400, 1, "", "125"},
         {69, 2, "O seguinte erro ocorreu.\rErro:Valor Inválido para Campo Altura\rO Cheque deve Medir pelo menos 70mm", "125"},
         {0, 2, "O seguinte erro ocorreu.\rErro:Campo Altura não Informado", "125"},
