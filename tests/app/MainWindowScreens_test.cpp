@@ -175,13 +175,13 @@ TEST_F(MainWindowScreens, AScreenOpenedOverAnotherKeepsTheDataItLoaded)
 {
     // Started for a payment order: the issuing screen opens with the order's cheque lines.
     TFrmPrincipalChq &w = shown({"ok", "BAIXA", "501"});
-    auto *first = qobject_cast<TImpCheque *>(w.activeChild());
-    ASSERT_NE(first, nullptr);
+    QPointer<TImpCheque> first = qobject_cast<TImpCheque *>(w.activeChild());
+    ASSERT_FALSE(first.isNull());
     EXPECT_EQ(first->GridCheqord->model()->rowCount(), 2);
     run(w, "btnEmitirCheque");
+    EXPECT_TRUE(first.isNull());
     auto *second = qobject_cast<TImpCheque *>(w.activeChild());
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
     // The first screen was destroyed before the second loaded the lines, not after.
     EXPECT_TRUE(entry->dataModule()->cdsCheqOrd.isOpen());
     EXPECT_EQ(second->GridCheqord->model()->rowCount(), 2);
