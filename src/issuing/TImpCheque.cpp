@@ -515,7 +515,7 @@ QWidget *TImpCheque::buildPrinterPanel()
     RgPortaSerial = named(new RadioGroup(QStringLiteral(" Porta Serial "),
                                          {QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"),
                                           QStringLiteral("COM4"), QStringLiteral("COM5"), QStringLiteral("COM6")},
-                                         3, GroupBox4),
+                                         6, GroupBox4),
                           "RgPortaSerial");
     RgPortaSerial->setItemIndex(0);
 
@@ -573,16 +573,17 @@ QWidget *TImpCheque::buildPrinterPanel()
     ppFrequencia = named(new QGroupBox(QStringLiteral(" Comunicação "), panel), "ppFrequencia");
     auto *perto = new QHBoxLayout(ppFrequencia);
     grpPertoKb = named(new QGroupBox(ppFrequencia), "grpPertoKb");
-    auto *kb = new QVBoxLayout(grpPertoKb);
+    // Two columns, so that the Perto Chek panel fits under the options on a 768-line screen.
+    auto *kb = new QGridLayout(grpPertoKb);
     opt128 = named(new QRadioButton(QStringLiteral("128 Kb"), grpPertoKb), "opt128");
     opt128->setToolTip(QStringLiteral(":4800,N,8,1"));
     opt64 = named(new QRadioButton(QStringLiteral("64 Kb"), grpPertoKb), "opt64");
     opt64->setToolTip(QStringLiteral(":9600,N,8,1"));
     opt24 = named(new QRadioButton(QStringLiteral("24 Kb"), grpPertoKb), "opt24");
     opt24->setToolTip(QStringLiteral(":2400,N,8,1"));
-    kb->addWidget(opt128);
-    kb->addWidget(opt64);
-    kb->addWidget(opt24);
+    kb->addWidget(opt128, 0, 0);
+    kb->addWidget(opt64, 0, 1);
+    kb->addWidget(opt24, 1, 0);
     grpPertoModelo = named(new QGroupBox(ppFrequencia), "grpPertoModelo");
     auto *model = new QVBoxLayout(grpPertoModelo);
     opt501 = named(new QRadioButton(QStringLiteral("501s"), grpPertoModelo), "opt501");
