@@ -4,6 +4,8 @@
 #include "TfrmlocalizaEmpenho.h"
 #include "RadioGroup.h"
 
+#include <QScopeGuard>
+
 namespace kivo::test {
 namespace {
 
@@ -105,10 +107,18 @@ TEST_F(ScreenKeys, CommitmentNotFoundIsSaidOncePerTypedNumber)
 TEST_F(ScreenKeys, EveryPrinterChoiceLeavesEveryOptionReadableOnALowScreen)
 {
     TImpCheque &s = open();
-    // What the main window leaves its child at 1366x768 and 1280x800: the header, the
-    // shortcut panel, the menu and the status bar take their share.
-    for (const QSize area : {QSize(1366 - 120, 768 - 130), QSize(1280 - 120, 800 - 130)}) {
-        s.resize(area);
+    // Held as a child window is, in a frame that gives it the room there is, however small.
+    QWidget frame;
+    s.setParent(&frame);
+    frame.show();
+    s.show();
+    const auto release = qScopeGuard([&s] { s.setParent(nullptr); });
+    // What the main window leaves its child at 1366x768 and 1280x800 (the header, the
+    // shortcut panel, the menu and the status bar take their share), and on a smaller screen,
+    // where the options scroll.
+    for (const QSize area : {QSize(1366 - 120, 768 - 130), QSize(1280 - 120, 800 - 130), QSize(1024 - 120, 600 - 130)}) {
+        frame.resize(area);
+        s.setGeometry(QRect(QPoint(0, 0), area));
         for (QRadioButton *printer : s.GroupBox3->findChildren<QRadioButton *>()) {
             click(printer);
             if (printer == s.RBPerto_Chek)
