@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
+#include <QScopeGuard>
 #include <QTimer>
 #include <qpa/qplatformwindow.h>
 
@@ -106,11 +107,13 @@ TEST_F(SettingsForms, ParametersSaveTheChoiceAndOkWithoutChangesCommits)
 TEST_F(SettingsForms, PrinterChoiceListsTheSystemsPrintersAndIsWritten)
 {
     TFrmPrincipalChq &w = start();
-    TConfImpre dialog;
-    QStringList listed;
-    for (int i = 0; i < dialog.cbImpressora->count(); ++i)
-        listed << dialog.cbImpressora->itemText(i);
-    EXPECT_EQ(listed, TConfImpre::installedPrinters()); // empty on a station without printers
+    {
+        // A station whose print service is out of reach has no printers: an empty list.
+        qputenv("CUPS_SERVER", QByteArray("/nonexistent/cups.sock"));
+        const auto restore = qScopeGuard([] { qunsetenv("CUPS_SERVER"); });
+        TConfImpre dialog;
+        EXPECT_EQ(dialog.cbImpressora->count(), 0);
+    }
     QTimer::singleShot(0, [] {
         auto *open = qobject_cast<TConfImpre *>(QApplication::activeModalWidget());
         ASSERT_NE(open, nullptr);
