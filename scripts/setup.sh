@@ -8,7 +8,7 @@ packages=(
   firebird-dev firebird3.0-server-core firebird3.0-server firebird3.0-utils
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-private-dev
-  fonts-liberation poppler-utils
+  fonts-liberation poppler-utils qt6-translations-l10n
   xvfb xauth imagemagick
   clang libclang-rt-14-dev
   debootstrap

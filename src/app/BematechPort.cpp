@@ -19,12 +19,12 @@ BematechPort::BematechPort(Devices &devices, Prompt &prompt, bool quietOpen)
 {
 }
 
-template <typename Call> int BematechPort::call(Call libraryCall)
+template <typename Call> std::optional<int> BematechPort::call(Call libraryCall)
 {
     try {
         BematechResult = libraryCall(m_devices.bematech());
     } catch (...) {
-        BematechResult = 0;
+        return std::nullopt;
     }
     return BematechResult;
 }
@@ -36,25 +36,37 @@ void BematechPort::information(const QString &caption, const QString &text)
 
 void BematechPort::IniciaPorta(const QString &port)
 {
-    if (call([](BematechLibrary &b) { return b.Bematech_DP_FechaPorta(); }) == 0) {
+    const auto closed = call([](BematechLibrary &b) { return b.Bematech_DP_FechaPorta(); });
+    if (!closed)
+        return;
+    if (*closed == 0) {
         m_prompt.show(Verifique, QStringLiteral("Problemas ao Configurar a Porta."), PromptIcon::Warning);
         return;
     }
+    m_holdsPort = false;
     if (port == QLatin1String(NoPort))
         return;
-    const int opened = call([&port](BematechLibrary &b) { return b.Bematech_DP_IniciaPorta(port); });
+    const auto opened = call([&port](BematechLibrary &b) { return b.Bematech_DP_IniciaPorta(port); });
+    if (!opened)
+        return;
+    m_holdsPort = *opened == 1;
     if (m_quietOpen)
         return;
-    if (opened == 0)
+    if (*opened == 0)
         UnhandledErrorHandler::handle(nullptr, std::make_exception_ptr(Error(QStringLiteral("Erro ao Abrir porta ") + port)));
-    else if (opened == 1)
+    else if (*opened == 1)
         information(QStringLiteral("Portas"), QStringLiteral("Porta ") + port + QStringLiteral(" aberta com sucesso!"));
 }
 
 bool BematechPort::releaseForExit()
 {
-    if (call([](BematechLibrary &b) { return b.Bematech_DP_FechaPorta(); }) != 0) {
-        information(QStringLiteral("Cheque"), QStringLiteral("Porta Serial Liberada."));
+    if (!m_holdsPort)
+        return true;
+    const auto closed = call([](BematechLibrary &b) { return b.Bematech_DP_FechaPorta(); });
+    if (!closed || *closed != 0) {
+        m_holdsPort = false;
+        if (closed)
+            information(QStringLiteral("Cheque"), QStringLiteral("Porta Serial Liberada."));
         return true;
     }
     m_prompt.show(Verifique, QStringLiteral("Problemas ao tentar liberar a Porta. Verifique."), PromptIcon::Warning);
@@ -64,7 +76,10 @@ bool BematechPort::releaseForExit()
 void BematechPort::printCopy()
 {
     information(QStringLiteral("Atenção"), QStringLiteral("Insira o Documento."));
-    if (call([](BematechLibrary &b) { return b.Bematech_DP_ImprimeCopiaCheque(); }) != 0)
+    const auto printed = call([](BematechLibrary &b) { return b.Bematech_DP_ImprimeCopiaCheque(); });
+    if (!printed)
+        return;
+    if (*printed != 0)
         information(OkCaption, QStringLiteral("Impressão Concluída."));
     else
         information(VerifiquePonto, QStringLiteral("Erro de Comunicação com a Impressora."));
@@ -75,34 +90,29 @@ void BematechPort::sendResetCommands()
     const auto send = [this](char mode) {
         return call([mode](BematechLibrary &b) { return b.Bematech_DP_EnviaComando(QByteArray("\x1bw", 2) + mode); });
     };
-    if (send(1) == 1)
-        send(0);
-    if (BematechResult == 1)
+    auto sent = send(1);
+    if (sent == 1)
+        sent = send(0);
+    if (sent == 1)
         information(OkCaption, QStringLiteral("Comando enviado com Sucesso!"));
-    else if (BematechResult == 0)
+    else if (sent == 0)
         information(VerifiquePonto, QStringLiteral("Erro de Comunicação com a impressora."));
 }
 
 void BematechPort::cancelReport(const QString &which)
 {
-    switch (call([&which](BematechLibrary &b) { return b.Bematech_DP_CancelaRelatorio(which); })) {
-    case 1:
+    const auto result = call([&which](BematechLibrary &b) { return b.Bematech_DP_CancelaRelatorio(which); });
+    if (result == 1)
         information(OkCaption, QStringLiteral("Comando Enviado com Sucesso!"));
-        break;
-    case 0:
+    else if (result == 0)
         m_prompt.show(Verifique, QStringLiteral("Erro de Comunicação com a Impressora"), PromptIcon::Warning);
-        break;
-    case -2:
+    else if (result == -2)
         m_prompt.show(Verifique, QStringLiteral("Parâmetro Inválido"), PromptIcon::Warning);
-        break;
-    default:
-        break;
-    }
 }
 
 void BematechPort::resetConfiguration()
 {
-    const int result = call([](BematechLibrary &b) { return b.Bematech_DP_ReinicializaConfiguracao(); });
+    const auto result = call([](BematechLibrary &b) { return b.Bematech_DP_ReinicializaConfiguracao(); });
     if (result == 1)
         information(OkCaption, QStringLiteral("Reinicialização efetuada com Sucesso."));
     else if (result == 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace kivo {
 
@@ -9,8 +10,8 @@ class Prompt;
 
 // The serial port of the Bematech cheque printer and the printer commands of the main
 // window's menus. Every library result is kept in BematechResult, which the print paths
-// share; an error raised by a library call itself is ignored, as the printer's own result
-// already says what happened.
+// share. An error raised by a library call itself is ignored: the routine stops there
+// without a message of its own.
 class BematechPort {
 public:
     // `quietOpen`: a successful open is not announced (the station was started to print
@@ -24,7 +25,8 @@ public:
     void IniciaPorta(const QString &port);
 
     // Releases the port before the program ends; false when the release failed and the
-    // program is to stay.
+    // program is to stay. Only a port this run opened is released: a station without the
+    // library, or whose port was never opened, simply ends.
     bool releaseForExit();
 
     void printCopy();
@@ -36,12 +38,14 @@ public:
     static constexpr const char *NoPort = "Nenhuma";
 
 private:
-    template <typename Call> int call(Call libraryCall);
+    // The library's result, or nothing when the call raised an error.
+    template <typename Call> std::optional<int> call(Call libraryCall);
     void information(const QString &caption, const QString &text);
 
     Devices &m_devices;
     Prompt &m_prompt;
     bool m_quietOpen;
+    bool m_holdsPort = false;
 };
 
 } // namespace kivo

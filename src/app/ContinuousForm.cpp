@@ -32,10 +32,10 @@ ContinuousForm ContinuousForm::read(const QString &stationFile)
 
 void ContinuousForm::write(const QString &stationFile) const
 {
-    IniFile file(stationFile);
-    file.writeInteger(Section, QStringLiteral("AlturaForm"), height);
-    file.writeInteger(Section, QStringLiteral("QtdChForm"), count);
-    file.writeInteger(Section, QStringLiteral("FormsLF"), lineFeeds());
+    // One replacement of the file: the line feeds never disagree with the height and count.
+    IniFile(stationFile).writeStrings(Section, {{QStringLiteral("AlturaForm"), QString::number(height)},
+                                                {QStringLiteral("QtdChForm"), QString::number(count)},
+                                                {QStringLiteral("FormsLF"), QString::number(lineFeeds())}});
 }
 
 void ContinuousForm::writeDefaultsWhenMissing(const QString &stationFile)

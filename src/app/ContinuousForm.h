@@ -17,7 +17,7 @@ struct ContinuousForm {
     int lineFeeds() const;
 
     static ContinuousForm read(const QString &stationFile);
-    // Writes AlturaForm, QtdChForm and FormsLF.
+    // Writes AlturaForm, QtdChForm and FormsLF together: all three or none.
     void write(const QString &stationFile) const;
     // At start: a station whose height or count is missing or 0 gets 308, 4 and 24.
     static void writeDefaultsWhenMissing(const QString &stationFile);

@@ -1,5 +1,8 @@
 #include "KivoApplication.h"
 
+#include "QtTranslations.h"
+#include "ScreenFont.h"
+
 #include "module/ProgramTermination.h"
 #include "module/UnhandledErrorHandler.h"
 
@@ -8,6 +11,8 @@ namespace kivo {
 KivoApplication::KivoApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Cheque"));
+    chooseScreenFont(*this);
+    installQtTranslations(*this);
 }
 
 bool KivoApplication::notify(QObject *receiver, QEvent *event)

@@ -13,14 +13,16 @@ namespace kivo {
 
 void TFrmPrincipalChq::openIssuingScreen()
 {
-    auto *screen = new TImpCheque(m_context, m_dm, ChequeSettingsFile);
-    screen->setReportModule(&m_reports);
-    openChild(screen);
+    openChild([this] {
+        auto *screen = new TImpCheque(m_context, m_dm, ChequeSettingsFile);
+        screen->setReportModule(&m_reports);
+        return screen;
+    });
 }
 
 void TFrmPrincipalChq::openBankRegister()
 {
-    openChild(new TFRMBancos(m_context, m_dm));
+    openChild([this] { return new TFRMBancos(m_context, m_dm); });
 }
 
 void TFrmPrincipalChq::openPrintedCheques()

@@ -8,6 +8,7 @@
 #include "Version.h"
 #include "context/AppContext.h"
 #include "context/Environment.h"
+#include "context/Prompt.h"
 #include "module/ProgramTermination.h"
 #include "module/TDM.h"
 #include "module/UnhandledErrorHandler.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QScreen>
+#include <QTimer>
 
 namespace kivo {
 
@@ -43,8 +45,13 @@ std::optional<int> ProgramEntry::start()
     } catch (const ProgramTermination &end) {
         return end.exitCode();
     } catch (...) {
-        // Without its window the program cannot go on; the user is told why.
+        // The window gives up only without its database (its other steps report and go
+        // on), and no screen works without it: the user is told why the program ends.
         UnhandledErrorHandler::handle(nullptr, std::current_exception());
+        m_context.prompt->show(QStringLiteral("Erro"),
+                               QStringLiteral("Sem a conexão com a base de dados a janela principal não pode ser "
+                                              "aberta. O Sistema será finalizado."),
+                               PromptIcon::Error);
         return 1;
     }
     if (m_window->endRequested())
@@ -65,13 +72,29 @@ std::optional<int> ProgramEntry::start()
 
 int ProgramEntry::run()
 {
-    if (const auto exitCode = start())
-        return *exitCode;
+    // Listening before anything is shown, and starting inside the message loop: a stop
+    // request then ends every loop, a start-up message's or a dialog's included.
     TerminationSignals stopRequests;
-    // Without a window manager "maximised" alone would keep the window's own size.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        m_window->setGeometry(screen->availableGeometry());
-    m_window->showMaximized();
+    // The "Aguarde" window and the start's messages are no last window to quit on.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QTimer::singleShot(0, qApp, [this] {
+        std::optional<int> exitCode;
+        try {
+            exitCode = start();
+        } catch (...) {
+            UnhandledErrorHandler::handle(nullptr, std::current_exception());
+            exitCode = 1;
+        }
+        if (exitCode) {
+            QCoreApplication::exit(*exitCode);
+            return;
+        }
+        QGuiApplication::setQuitOnLastWindowClosed(true);
+        // Without a window manager "maximised" alone would keep the window's own size.
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            m_window->setGeometry(screen->availableGeometry());
+        m_window->showMaximized();
+    });
     return QApplication::exec();
 }
 

@@ -13,13 +13,16 @@
 #include "context/Prompt.h"
 #include "devices/Devices.h"
 #include "module/TDM.h"
+#include "module/UnhandledErrorHandler.h"
 #include "settings/IniFile.h"
 #include "settings/LocateSettingsFolder.h"
 
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -199,21 +202,37 @@ void TFrmPrincipalChq::FormCreate()
 
     // The first dataset opened connects to the database. A station without the layout of
     // bank 001 is offered the treasury's layout in memory; nothing is stored.
-    m_dm.openLayout();
-    if (m_dm.cdsLayoutChq.isEmpty()) {
-        m_dm.cdsLayoutChq.append();
-        const std::pair<const char *, QVariant> treasury[] = {
-            {"BANCO", QStringLiteral("000")}, {"NOME", QStringLiteral("TESOURARIA")},
-            {"TOP1", 7.76},   {"TOP2", 11.38},  {"TOP3", 21.43}, {"TOP4", 29.9},   {"TOP5", 29.9},
-            {"TOP6", 29.9},   {"TOP7", 29.9},   {"LEFT1", 152.66}, {"LEFT2", 14.55}, {"LEFT3", 17.73},
-            {"LEFT4", 94.72}, {"LEFT5", 122.5}, {"LEFT6", 136.26}, {"LEFT7", 160.6}};
-        for (const auto &[column, value] : treasury)
-            m_dm.cdsLayoutChq.setValue(QLatin1String(column), value);
-        m_dm.cdsLayoutChq.post();
+    try {
+        m_dm.openLayout();
+        if (m_dm.cdsLayoutChq.isEmpty()) {
+            m_dm.cdsLayoutChq.append();
+            const std::pair<const char *, QVariant> treasury[] = {
+                {"BANCO", QStringLiteral("000")}, {"NOME", QStringLiteral("TESOURARIA")},
+                {"TOP1", 7.76},   {"TOP2", 11.38},  {"TOP3", 21.43}, {"TOP4", 29.9},   {"TOP5", 29.9},
+                {"TOP6", 29.9},   {"TOP7", 29.9},   {"LEFT1", 152.66}, {"LEFT2", 14.55}, {"LEFT3", 17.73},
+                {"LEFT4", 94.72}, {"LEFT5", 122.5}, {"LEFT6", 136.26}, {"LEFT7", 160.6}};
+            for (const auto &[column, value] : treasury)
+                m_dm.cdsLayoutChq.setValue(QLatin1String(column), value);
+            m_dm.cdsLayoutChq.post();
+        }
+    } catch (...) {
+        // Without a connection no screen can work: the program entry ends with the reason.
+        if (!m_dm.isConnected())
+            throw;
+        reportCreationError(); // a damaged layout row spoils only what reads it
     }
     m_dm.cdsLayoutChq.close();
     waiting.close();
-    ContinuousForm::writeDefaultsWhenMissing(ChequeSettingsFile);
+    try {
+        ContinuousForm::writeDefaultsWhenMissing(ChequeSettingsFile);
+    } catch (...) {
+        reportCreationError(); // the form settings are asked for again at the next start
+    }
+}
+
+void TFrmPrincipalChq::reportCreationError()
+{
+    UnhandledErrorHandler::handle(this, std::current_exception());
 }
 
 void TFrmPrincipalChq::FormShow()
@@ -247,8 +266,9 @@ void TFrmPrincipalChq::FormShow()
     if (m_stationFileExisted) {
         port = station.readString(Section, QStringLiteral("Porta"));
         const QString printer = station.readString(Section, QStringLiteral("ImpPadrao"));
+        // Only a serial port is ticked here; "Nenhuma" is ticked when a Bematech port is set up.
         for (QAction *item : std::as_const(mainPortItems))
-            item->setChecked(item->text() == port);
+            item->setChecked(item->text() == port && port.startsWith(QLatin1String("COM")));
         ConfiguredPrinter = printer;
         if (!printer.trimmed().isEmpty())
             showConfiguredPrinter();
@@ -260,8 +280,10 @@ void TFrmPrincipalChq::FormShow()
         m_context.prompt->show(QStringLiteral("Validação"),
                                QStringLiteral("Porta de Comunicação com Impressora Bematech DP20 Desconfigurada"),
                                PromptIcon::Information);
+        // The new station file gets the port keys, empty. An existing one keeps its own: the
+        // serial printers' port is the user's choice on the issuing screen.
+        SalvaPorta(port);
     }
-    SalvaPorta(port);
 
     const QString start = secondArgument(environment);
     if (start == QLatin1String("BAIXA") || start == QLatin1String("TRANSF") || start == QLatin1String("RECEITA"))
@@ -315,9 +337,8 @@ void TFrmPrincipalChq::IniciaPorta(const QString &port)
 
 void TFrmPrincipalChq::SalvaPorta(const QString &port)
 {
-    IniFile station(ChequeSettingsFile);
-    station.writeString(Section, QStringLiteral("Porta"), port);
-    station.writeString(Section, QStringLiteral("PortaSerial"), port);
+    IniFile(ChequeSettingsFile)
+        .writeStrings(Section, {{QStringLiteral("Porta"), port}, {QStringLiteral("PortaSerial"), port}});
 }
 
 void TFrmPrincipalChq::choosePort(const QString &port)
@@ -335,7 +356,7 @@ void TFrmPrincipalChq::leaveWithPortRelease()
 void TFrmPrincipalChq::btnSairClick()
 {
     if (activeChild()) {
-        closeFrontChild(); // the child is destroyed with its window
+        closeChild();
         return;
     }
     close();
@@ -351,35 +372,53 @@ void TFrmPrincipalChq::chooseMatrixPrinter()
     IniFile(ChequeSettingsFile).writeString(Section, QStringLiteral("PortaMatrix"), ConfiguredPrinter);
 }
 
-QMdiSubWindow *TFrmPrincipalChq::frontWindow() const
-{
-    QMdiSubWindow *front = mdiArea->activeSubWindow();
-    if (!front && !mdiArea->subWindowList().isEmpty())
-        front = mdiArea->subWindowList().constLast();
-    return front && front->isVisible() ? front : nullptr;
-}
-
 QWidget *TFrmPrincipalChq::activeChild() const
 {
-    const QMdiSubWindow *front = frontWindow();
-    return front ? front->widget() : nullptr;
+    return m_child && m_child->isVisible() ? m_child->widget() : nullptr;
 }
 
-void TFrmPrincipalChq::closeFrontChild()
+bool TFrmPrincipalChq::closeChild()
 {
-    if (QMdiSubWindow *front = frontWindow())
-        front->close();
+    if (!m_child)
+        return true;
+    if (m_child->isVisible() && !m_child->close())
+        return false;
+    // Destroyed now rather than later: a screen closes the shared datasets it used when it is
+    // destroyed, and the next screen may already have opened them.
+    delete m_child.data();
+    return true;
 }
 
-void TFrmPrincipalChq::openChild(QWidget *child)
+void TFrmPrincipalChq::openChild(const std::function<QWidget *()> &makeChild)
 {
-    closeFrontChild();
+    if (!closeChild())
+        return;
     setUpdatesEnabled(false);
+    const auto drawAgain = qScopeGuard([this] { setUpdatesEnabled(true); });
+    QWidget *child = makeChild();
     child->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow *window = mdiArea->addSubWindow(child);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->showMaximized();
-    setUpdatesEnabled(true);
+    m_child = mdiArea->addSubWindow(child);
+    m_child->setAttribute(Qt::WA_DeleteOnClose);
+    child->installEventFilter(this);
+    m_child->showMaximized();
+}
+
+bool TFrmPrincipalChq::eventFilter(QObject *watched, QEvent *event)
+{
+    // A child that hides itself (Escape, its own close) closes its frame too, or an empty
+    // frame would stay behind. A minimised frame hides its child without closing it.
+    if (event->type() == QEvent::Hide && m_child && watched == m_child->widget()
+        && m_child->widget()->isHidden() && !(m_child->windowState() & Qt::WindowMinimized))
+        m_child->close();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFrmPrincipalChq::closeEvent(QCloseEvent *event)
+{
+    if (closeChild())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TFrmPrincipalChq::contextMenuEvent(QContextMenuEvent *event)

@@ -7,7 +7,9 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
+#include <QPointer>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 namespace kivo {
@@ -71,10 +73,12 @@ public:
     void chooseMatrixPrinter();
     void setShortcutsVisible(bool visible);
 
-    // The child-window rule: the child in front is closed before another opens maximised.
-    void openChild(QWidget *child);
+    // The child-window rule: the child is closed and destroyed before the next one is made
+    // and opened maximised; a child that closes itself takes its frame along.
+    void openChild(const std::function<QWidget *()> &makeChild);
     QWidget *activeChild() const;
-    void closeFrontChild();
+    // False when the child refused to close.
+    bool closeChild();
 
     // The screens the menus and buttons open.
     void openIssuingScreen();
@@ -89,6 +93,9 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The child closes first, so that it keeps its settings.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void FormCreate();
@@ -100,14 +107,16 @@ private:
     void checkBematechInstallation();
     void showConfiguredPrinter();
     void disableIssuing();
+    // Reports an error of a creation step through the error handler; the window goes on.
+    void reportCreationError();
     BematechPort &bematech();
-    class QMdiSubWindow *frontWindow() const;
 
     AppContext &m_context;
     TDM &m_dm;
     TdmRelatorios &m_reports;
     std::unique_ptr<FlatMenuStyle> m_menuStyle;
     std::unique_ptr<BematechPort> m_bematech;
+    QPointer<class QMdiSubWindow> m_child;
     bool m_endRequested = false;
     bool m_stationFileExisted = false;
 };

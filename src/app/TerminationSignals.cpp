@@ -44,7 +44,9 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
         signalfd_siginfo info;
         while (::read(m_descriptor, &info, sizeof info) == sizeof info) {
         }
-        QCoreApplication::quit();
+        // Ends every running loop, a modal dialog's too, without asking any window: quit()
+        // would first close the windows, and a question box that cannot be closed keeps it.
+        QCoreApplication::exit(0);
     });
 #endif
 }

@@ -6,8 +6,9 @@ class QSocketNotifier;
 
 namespace kivo {
 
-// Ends the message loop when the system asks the program to stop (SIGTERM, SIGINT, SIGHUP at
-// logout or shutdown), so that it closes its connection and exits normally.
+// Ends the message loop, and any dialog's loop running inside it, when the system asks the
+// program to stop (SIGTERM, SIGINT, SIGHUP at logout or shutdown), so that it closes its
+// connection and exits normally.
 //
 // The signals are blocked in every thread from the start of the program and read from a
 // descriptor by the message loop: a signal that lands in one of the embedded engine's threads

@@ -45,6 +45,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -162,7 +164,16 @@ void TImpCheque::buildControls()
     grupoListaOrdem->hide();
 
     grid->addWidget(buildDocumentPanel(), 0, 0);
-    grid->addWidget(buildPrinterPanel(), 0, 1, 2, 1);
+    // On a low screen the options scroll rather than being squeezed into unreadable slivers.
+    auto *printerArea = named(new QScrollArea(this), "printerArea");
+    QWidget *printerPanel = buildPrinterPanel();
+    printerArea->setWidget(printerPanel);
+    printerArea->setWidgetResizable(true);
+    printerArea->setFrameShape(QFrame::NoFrame);
+    printerArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    printerArea->setMinimumWidth(printerPanel->minimumSizeHint().width()
+                                 + printerArea->verticalScrollBar()->sizeHint().width());
+    grid->addWidget(printerArea, 0, 1, 2, 1);
     grid->addWidget(buildChequeTab(), 1, 0);
     grid->addWidget(buildCommandBar(), 2, 0, 1, 2);
     grid->addWidget(grupoListaOrdem, 3, 0, 1, 2);
@@ -499,13 +510,13 @@ QWidget *TImpCheque::buildPrinterPanel()
     RGPerto_Check = named(new RadioGroup(QString(),
                                          {QStringLiteral("&1-Só Imprime"), QStringLiteral("&2-Cruzado S/Chancela"),
                                           QStringLiteral("&3-Cruzado C/Chancela"), QStringLiteral("&4-Só Chancela")},
-                                         1, GroupBox4),
+                                         2, GroupBox4),
                           "RGPerto_Check");
     RGPerto_Check->setEnabled(false);
     RgPortaSerial = named(new RadioGroup(QStringLiteral(" Porta Serial "),
                                          {QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"),
                                           QStringLiteral("COM4"), QStringLiteral("COM5"), QStringLiteral("COM6")},
-                                         3, GroupBox4),
+                                         6, GroupBox4),
                           "RgPortaSerial");
     RgPortaSerial->setItemIndex(0);
 
@@ -563,16 +574,17 @@ QWidget *TImpCheque::buildPrinterPanel()
     ppFrequencia = named(new QGroupBox(QStringLiteral(" Comunicação "), panel), "ppFrequencia");
     auto *perto = new QHBoxLayout(ppFrequencia);
     grpPertoKb = named(new QGroupBox(ppFrequencia), "grpPertoKb");
-    auto *kb = new QVBoxLayout(grpPertoKb);
+    // Two columns, so that the Perto Chek panel fits under the options on a 768-line screen.
+    auto *kb = new QGridLayout(grpPertoKb);
     opt128 = named(new QRadioButton(QStringLiteral("128 Kb"), grpPertoKb), "opt128");
     opt128->setToolTip(QStringLiteral(":4800,N,8,1"));
     opt64 = named(new QRadioButton(QStringLiteral("64 Kb"), grpPertoKb), "opt64");
     opt64->setToolTip(QStringLiteral(":9600,N,8,1"));
     opt24 = named(new QRadioButton(QStringLiteral("24 Kb"), grpPertoKb), "opt24");
     opt24->setToolTip(QStringLiteral(":2400,N,8,1"));
-    kb->addWidget(opt128);
-    kb->addWidget(opt64);
-    kb->addWidget(opt24);
+    kb->addWidget(opt128, 0, 0);
+    kb->addWidget(opt64, 0, 1);
+    kb->addWidget(opt24, 1, 0);
     grpPertoModelo = named(new QGroupBox(ppFrequencia), "grpPertoModelo");
     auto *model = new QVBoxLayout(grpPertoModelo);
     opt501 = named(new QRadioButton(QStringLiteral("501s"), grpPertoModelo), "opt501");
@@ -623,6 +635,7 @@ void TImpCheque::connectHandlers()
     connect(recCheque, &QRadioButton::clicked, this, &TImpCheque::recChequeClick);
 
     connect(btnEmpenhos, &QPushButton::clicked, this, &TImpCheque::btnEmpenhosClick);
+    connect(edEmpenho, &QLineEdit::textEdited, this, [this] { m_empenhoTyped = true; });
     connect(btnOp, &QPushButton::clicked, this, &TImpCheque::btnOpClick);
     connect(bitLocTransf, &QPushButton::clicked, this, &TImpCheque::bitLocTransfClick);
     connect(locReceita, &QPushButton::clicked, this, &TImpCheque::locReceitaClick);
@@ -668,6 +681,9 @@ void TImpCheque::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        // The frame that shows the screen moves the focus too, once the screen is set up.
+        const auto listen =
+            qScopeGuard([this] { QTimer::singleShot(0, this, [this] { m_quietFocus = false; }); });
         FormShow();
     }
 }
@@ -708,6 +724,7 @@ void TImpCheque::closeEvent(QCloseEvent *event)
 
 void TImpCheque::FormClose()
 {
+    m_quietFocus = true;
     PrinterOptionsFile(m_chequeSettingsFile).save(printerOptions());
     RGPerto_Check->hide();
 }
@@ -1061,8 +1078,9 @@ bool TImpCheque::NoQueueItemMarked()
 void TImpCheque::edEmpenhoExit()
 {
     const QString number = edEmpenho->text().trimmed();
-    if (m_guardEmpenho || number.isEmpty())
+    if (m_guardEmpenho || number.isEmpty() || !m_empenhoTyped)
         return;
+    m_empenhoTyped = false;
     firstTab();
     clearFields({QStringLiteral("edConta"), QStringLiteral("edAgencia"), QStringLiteral("edCheque"),
                  QStringLiteral("edEmpenhoSub")});
@@ -1521,6 +1539,13 @@ bool TImpCheque::digitsAndComma(QKeyEvent *event, QWidget *enterTarget)
         enterTarget->setFocus(Qt::OtherFocusReason);
         return true;
     }
+    // Tab leaves the field, and selecting, copying and undoing type nothing into it.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return false;
+    for (const auto editing : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Undo,
+                               QKeySequence::Redo})
+        if (event->matches(editing))
+            return false;
     const QString typed = event->text();
     if (typed.isEmpty())
         return false; // caret and editing keys
@@ -1626,8 +1651,11 @@ bool TImpCheque::eventFilter(QObject *watched, QEvent *event)
         // Only moves between the screen's own controls count, not a window or menu taking
         // the focus for a while.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || m_quietFocus)
             return false;
+        // A number entered other than by a click is selected, so that typing replaces it.
+        if (event->type() == QEvent::FocusIn && widget == edCheque && reason != Qt::MouseFocusReason)
+            edCheque->selectAll();
         if (event->type() == QEvent::FocusIn)
             onFocusIn(widget);
         else

@@ -307,9 +307,15 @@ private:
     QHash<QString, QWidget *> m_controls;
     QHash<QString, ChequeLayout> m_layouts;
     bool m_shown = false;
+    // While the screen is set up (shown the first time, in its frame) and once it closes, the
+    // focus moves are the screen's own, not the user's: no enter or exit handler runs for them.
+    bool m_quietFocus = true;
     bool m_inFocusChange = false;
     // Lookup guards of the number fields.
     bool m_guardEmpenho = false;
+    // The commitment number was typed since it was last read: leaving the field unchanged
+    // (after a print, after "Empenho não Encontrado") reads nothing again.
+    bool m_empenhoTyped = false;
     bool m_guardOrdem = false;
     bool m_guardReceita = false;
 };

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +78,7 @@ void TFRMBancos::buildControls()
     edBANCO->installEventFilter(this);
     edNOME = new QLineEdit(pnlEdicao);
     edNOME->setObjectName(QStringLiteral("edNOME"));
+    edNOME->installEventFilter(this);
     edSIGLA = new QLineEdit(pnlEdicao);
     edSIGLA->setObjectName(QStringLiteral("edSIGLA"));
     edSIGLA->setFixedWidth(180);
@@ -125,7 +127,7 @@ void TFRMBancos::buildControls()
     connect(btnLayout, &QPushButton::clicked, this, &TFRMBancos::btnLayoutClick);
     connect(btnHabilitar, &QPushButton::clicked, this, &TFRMBancos::btnHabilitarClick);
     connect(btnOK, &QPushButton::clicked, this, &TFRMBancos::btnOKClick);
-    connect(btnCancelar, &QPushButton::clicked, this, &TFRMBancos::reject);
+    connect(btnCancelar, &QPushButton::clicked, this, &TFRMBancos::btnCancelarClick);
     connect(grdBancos, &QTableView::doubleClicked, this, &TFRMBancos::btnOKClick);
 }
 
@@ -183,17 +185,34 @@ void TFRMBancos::btnOKClick()
     updateStates();
 }
 
-void TFRMBancos::reject()
+void TFRMBancos::cancelEdit()
 {
-    if (!isEditing()) {
-        // As the main window's child the screen stays; it is closed from the main window.
-        if (isModal())
-            QDialog::reject();
-        return;
-    }
     m_dm.cancel(m_dm.cdsBancos);
     updateStates();
     btnIncluir->setFocus();
+}
+
+void TFRMBancos::btnCancelarClick()
+{
+    if (isEditing())
+        cancelEdit();
+    else if (isModal())
+        QDialog::reject();
+}
+
+void TFRMBancos::reject()
+{
+    if (isEditing())
+        cancelEdit();
+    else
+        QDialog::reject();
+}
+
+void TFRMBancos::closeEvent(QCloseEvent *event)
+{
+    if (isEditing())
+        m_dm.cancel(m_dm.cdsBancos);
+    QDialog::closeEvent(event);
 }
 
 void TFRMBancos::btnExcluirClick()
@@ -272,6 +291,13 @@ void TFRMBancos::btnHabilitarClick()
 
 bool TFRMBancos::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == edNOME && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
     if (watched == edBANCO && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_Return:

@@ -47,16 +47,21 @@ public:
     void btnLayoutClick();
     void btnHabilitarClick();
     void btnOKClick();
-    // "&Cancelar" and Esc.
+    // "&Cancelar": cancels an edit; while browsing it closes the screen only as a dialog.
+    void btnCancelarClick();
+    // Esc: cancels an edit; while browsing it closes the screen, also as a child window.
     void reject() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The close box, and the main window closing its child: pending changes are dropped.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls();
     void openBanks();
     bool isEditing() const;
+    void cancelEdit();
     // Enables the controls by the state of cdsBancos.
     void updateStates();
     // Gives the bank being edited its starting layout unless it has one; false when that failed.

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -307,6 +308,15 @@ void TFrmPERS::btnCancelarClick()
     } catch (const std::exception &) {
         // Nothing is left to cancel once the transaction is gone.
     }
+}
+
+void TFrmPERS::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        btnCancelarClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 std::optional<PersonalizedLayout> TFrmPERS::layoutOnScreen() const

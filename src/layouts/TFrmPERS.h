@@ -6,6 +6,7 @@
 #include <optional>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -53,6 +54,10 @@ public:
     void btnOrientadorClick();
     void btnOKClick();
     void btnCancelarClick();
+
+protected:
+    // Esc is "&Cancelar": the screen stays open and closes with its close box.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildControls();

@@ -388,6 +388,7 @@ void TfrmChequeRel::frm_Cheque_RelClick()
     }
     m_lastFilter = filter;
     showPayeeColumns();
+    fitValueColumns();
     showTotals();
     followCurrentRow(CDSLocaliza.currentRow());
 }
@@ -398,6 +399,14 @@ void TfrmChequeRel::showPayeeColumns()
     DBGCheques->setColumnHidden(ChequeListModel::originalPayeeColumn, !inconsistencies);
     DBGCheques->setColumnWidth(ChequeListModel::originalPayeeColumn - 1, inconsistencies ? 179 : 298);
     DBGCheques->setColumnWidth(ChequeListModel::originalPayeeColumn, 179);
+}
+
+void TfrmChequeRel::fitValueColumns()
+{
+    // The payee columns keep their widths: a long name is cut rather than pushing the rest away.
+    const QAbstractItemView *view = DBGCheques;
+    for (int column = 0; column < ChequeListModel::originalPayeeColumn - 1; ++column)
+        DBGCheques->setColumnWidth(column, qMax(DBGCheques->columnWidth(column), view->sizeHintForColumn(column)));
 }
 
 void TfrmChequeRel::showTotals()

@@ -74,6 +74,8 @@ private:
     ChequeSearchFilter currentFilter() const;
     QLineEdit *dateField(ChequeSearch::Field field) const;
     void showPayeeColumns();
+    // Widens the columns of short values (dates, numbers, amounts) to the widest value listed.
+    void fitValueColumns();
     void showTotals();
     void followCurrentRow(int row);
     bool refuseEmptyList(const QString &text);

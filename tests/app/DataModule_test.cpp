@@ -54,7 +54,9 @@ TEST_F(DataModuleTest, MissingDatabaseEndsTheProgramWithoutConnecting)
     ASSERT_EQ(prompt.shown().size(), 1);
     const PromptMessage &m = prompt.shown().front().message;
     EXPECT_EQ(m.caption, "Erro na Base de Dados");
-    EXPECT_EQ(m.text, "Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
+    // The engine's reason on the next line.
+    EXPECT_TRUE(m.text.startsWith("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.\r"));
+    EXPECT_TRUE(m.text.contains("No such file or directory")) << m.text.toStdString();
     EXPECT_EQ(m.icon, PromptIcon::Error);
     EXPECT_FALSE(QFile::exists(installation.dataRoot() + "ARQ1999/KIVO1999.FDB"));
 }

@@ -151,7 +151,6 @@ TEST_F(MainWindow, SimulatedBematechOpensThePortAndAnnouncesIt)
     EXPECT_EQ(prompt.shown()[0].message.caption, "Portas");
     EXPECT_EQ(prompt.texts()[0], "Porta COM3 aberta com sucesso!");
     EXPECT_TRUE(bematechMenusEnabled(w));
-    EXPECT_EQ(station("PortaSerial"), "COM3");
 }
 
 TEST_F(MainWindow, StartedForAPaymentOrderOpensTheIssuingScreenQuietly)
@@ -195,6 +194,25 @@ TEST_F(MainWindow, PortChosenFromEitherMenuIsSavedAndCheckedInTheMainMenuOnly)
     EXPECT_FALSE(bematechMenusEnabled(w));
 }
 
+TEST_F(MainWindow, StartTicksTheStationsSerialPortAndKeepsEveryPortKey)
+{
+    const struct {
+        const char *porta, *portaSerial, *printer;
+        QStringList ticked;
+    } cases[] = {
+        {"COM1", "COM2", "Menno", {"COM1"}}, // the Bematech port is not the serial printers'
+        {"Nenhuma", "COM4", "Laser", {}},    // only a serial port is ticked at start
+        {"COM3", "COM6", "Chronos", {"COM3"}},
+    };
+    for (const auto &c : cases) {
+        TFrmPrincipalChq &w = start(QStringLiteral("[Cheque]\r\nPorta=%1\r\nPortaSerial=%2\r\nImpPadrao=%3\r\n")
+                                        .arg(c.porta, c.portaSerial, c.printer));
+        EXPECT_EQ(checkedPorts(w), c.ticked) << c.porta;
+        EXPECT_EQ(station("Porta"), c.porta);
+        EXPECT_EQ(station("PortaSerial"), c.portaSerial);
+    }
+}
+
 TEST_F(MainWindow, BematechCommandsTellTheirOutcome)
 {
     TFrmPrincipalChq &w = start();
@@ -220,17 +238,20 @@ TEST_F(MainWindow, BematechCommandsTellTheirOutcome)
               QStringList({"Bematech_DP_CancelaRelatorio(\"U\") = 1", "Bematech_DP_CancelaRelatorio(\"*\") = 0",
                            "Bematech_DP_CancelaRelatorio(\"U\") = -2", "Bematech_DP_CancelaRelatorio(\"*\") = -3"}));
     // Reset pair: ESC w 1, then ESC w 0 after a 1; a failed first command sends no second.
-    EXPECT_EQ(callsOf("Bematech_DP_EnviaComando").size(), 3);
+    EXPECT_EQ(callsOf("Bematech_DP_EnviaComando"),
+              QStringList({"Bematech_DP_EnviaComando(\"1B 77 01\") = 1", "Bematech_DP_EnviaComando(\"1B 77 00\") = 1",
+                           "Bematech_DP_EnviaComando(\"1B 77 01\") = 0"}));
     EXPECT_EQ(w.BematechResult(), 0);
 }
 
 TEST_F(MainWindow, LeavingReleasesThePortOrStays)
 {
-    TFrmPrincipalChq &w = start();
+    // The port opened at start; then one release fails and the next succeeds.
+    simulate({{"Bematech_DP_FechaPorta", {1, 0, 1}}});
+    TFrmPrincipalChq &w = start(QStringLiteral("[Cheque]\r\nPorta=COM1\r\nImpPadrao=Bematech\r\n"));
     w.show();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    simulate({{"Bematech_DP_FechaPorta", {0, 1}}});
     prompt.clear();
     trigger(w, "mnSair");
     EXPECT_TRUE(w.isVisible());
@@ -240,22 +261,74 @@ TEST_F(MainWindow, LeavingReleasesThePortOrStays)
     EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(MainWindow, LeavingEndsAtOnceWhereNoPortIsHeld)
+{
+    // A station without the Bematech library (its port cannot even be closed), a fresh
+    // station, and one whose port is "Nenhuma".
+    DeviceSettings missingLibrary = devices->settings();
+    missingLibrary.libraryFiles[MakerLibrary::BemaDP32] = QStringLiteral("BemaDP32.dll");
+    const struct {
+        const char *name;
+        bool libraryMissing;
+        QString stationText;
+        const char *leave;
+    } cases[] = {
+        {"no library", true, "[Cheque]\r\nPorta=COM1\r\nImpPadrao=Laser\r\n", "mnSair"},
+        {"no library, Bematech chosen", true, "[Cheque]\r\nPorta=COM1\r\nImpPadrao=Bematech\r\n", "ppSair"},
+        {"fresh station", false, "", "mnSair"},
+        {"no port", false, "[Cheque]\r\nPorta=Nenhuma\r\nImpPadrao=Bematech\r\n", "ppSair"},
+    };
+    for (const auto &c : cases) {
+        simulate();
+        if (c.libraryMissing)
+            useDevices(missingLibrary);
+        TFrmPrincipalChq &w = start(c.stationText);
+        w.show();
+        prompt.clear();
+        const qsizetype closesBefore = c.libraryMissing ? 0 : callsOf("Bematech_DP_FechaPorta").size();
+        trigger(w, c.leave);
+        EXPECT_FALSE(w.isVisible()) << c.name;
+        EXPECT_TRUE(prompt.shown().isEmpty()) << c.name << ": " << prompt.texts().join(u'|').toStdString();
+        if (!c.libraryMissing) { // nothing to release
+            EXPECT_EQ(callsOf("Bematech_DP_FechaPorta").size(), closesBefore) << c.name;
+        }
+    }
+}
+
+TEST_F(MainWindow, AFaultRaisedByTheBematechLibraryIsIgnored)
+{
+    // The simulated library raises an error when its transcript cannot be written.
+    QFile blocker(folder.filePath("not-a-folder"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    DeviceSettings settings = devices->settings();
+    settings.spoolFolder = blocker.fileName() + "/spool";
+    useDevices(settings);
+    TFrmPrincipalChq &w = start(QStringLiteral("[Cheque]\r\nPorta=COM1\r\nImpPadrao=Bematech\r\n"));
+    for (const char *command : {"mnEnviaComandos", "mnCancelaUltimo", "mnReiniciaConfiguracao"})
+        trigger(w, command);
+    EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(checkedPorts(w), QStringList({"COM1"})); // the menus still follow the port
+    w.show();
+    trigger(w, "mnSair");
+    EXPECT_FALSE(w.isVisible());
+}
+
 TEST_F(MainWindow, HoldsOneChildAndSairClosesItBeforeTheProgram)
 {
     TFrmPrincipalChq &w = start();
     w.show();
-    QPointer<QWidget> first = new QWidget;
-    w.openChild(first);
+    QPointer<QWidget> first;
+    w.openChild([&first] { return first = new QWidget; });
     EXPECT_EQ(w.activeChild(), first.data());
     EXPECT_TRUE(w.mdiArea->activeSubWindow()->isMaximized());
-    QPointer<QWidget> second = new QWidget;
-    w.openChild(second);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(first.isNull());
+    QPointer<QWidget> second;
+    w.openChild([&first, &second] {
+        EXPECT_TRUE(first.isNull()); // destroyed before the next one is made
+        return second = new QWidget;
+    });
     EXPECT_EQ(w.activeChild(), second.data());
 
     QTest::mouseClick(w.btnSair, Qt::LeftButton);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(second.isNull());
     EXPECT_TRUE(w.isVisible());
     QTest::mouseClick(w.btnSair, Qt::LeftButton);

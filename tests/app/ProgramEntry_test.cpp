@@ -1,4 +1,5 @@
 #include "ProgramEntry.h"
+#include "QtPrompt.h"
 #include "TFrmPrincipalChq.h"
 #include "TerminationSignals.h"
 
@@ -12,6 +13,9 @@
 #include "module/UnhandledErrorHandler.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -77,11 +81,16 @@ TEST_F(ProgramEntryTest, RefusesToRunWhenNotStartedByTheSuite)
     }
 }
 
-TEST_F(ProgramEntryTest, MissingDatabaseEndsWithAnErrorCode)
+TEST_F(ProgramEntryTest, MissingDatabaseEndsWithAnErrorCodeAndTheEnginesReason)
 {
     QFile::remove(installation.databasePath());
     EXPECT_EQ(entry.start(), std::optional<int>(1));
-    EXPECT_EQ(prompt.texts(), QStringList({"Base de Dados do sistema não encontrada !!! O Sistema será finalizado."}));
+    ASSERT_EQ(prompt.texts().size(), 1);
+    const QStringList lines = prompt.texts().front().split(u'\r');
+    EXPECT_EQ(lines.front(), "Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
+    // The engine's own words follow on the next line, naming the file it could not open.
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[1].contains(QFileInfo(installation.databasePath()).fileName())) << lines[1].toStdString();
     EXPECT_FALSE(entry.dataModule()->isConnected());
 }
 
@@ -109,4 +118,63 @@ TEST_F(ProgramEntryTest, AStopRequestFromTheSystemEndsTheMessageLoopOnceConnecte
     giveUp.start(10000);
     QTimer::singleShot(0, [] { std::raise(SIGTERM); });
     EXPECT_EQ(QApplication::exec(), 0);
+}
+
+namespace {
+
+// A dialog that refuses to be closed, as a screen in the middle of an edit may.
+class StubbornDialog : public QDialog {
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+// Ends the test's loops if the stop request was not obeyed in time.
+struct GiveUp {
+    GiveUp()
+    {
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            gaveUp = true;
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->done(QDialog::Rejected);
+            QCoreApplication::exit(99);
+        });
+        timer.start(10000);
+    }
+    QTimer timer;
+    bool gaveUp = false;
+};
+
+} // namespace
+
+TEST_F(ProgramEntryTest, AStopRequestEndsTheProgramAlsoWhileADialogWaits)
+{
+    TerminationSignals::blockInEveryThread();
+    ASSERT_FALSE(entry.start().has_value());
+    TerminationSignals stopRequests;
+    GiveUp giveUp;
+    bool dialogReturned = false;
+    QTimer::singleShot(0, [&dialogReturned] {
+        StubbornDialog dialog;
+        QTimer::singleShot(50, [] { std::raise(SIGTERM); });
+        dialog.exec();
+        dialogReturned = true;
+    });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(dialogReturned);
+    EXPECT_FALSE(giveUp.gaveUp);
+}
+
+TEST_F(ProgramEntryTest, AStopRequestEndsTheProgramAlsoWhileAStartMessageWaits)
+{
+    TerminationSignals::blockInEveryThread();
+    // The real message boxes: the missing database's message waits for an answer.
+    QtPrompt boxes;
+    context.prompt = &boxes;
+    QFile::remove(installation.databasePath());
+    GiveUp giveUp;
+    QTimer::singleShot(200, [] { std::raise(SIGTERM); });
+    EXPECT_EQ(entry.run(), 1);
+    EXPECT_FALSE(giveUp.gaveUp);
+    QGuiApplication::setQuitOnLastWindowClosed(true);
 }

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
+#include <QScopeGuard>
 #include <QTimer>
 #include <qpa/qplatformwindow.h>
 
@@ -41,6 +42,7 @@ TEST_F(SettingsForms, ContinuousFormWritesOnlyValuesThatPass)
     } cases[] = {
         {70, 1, "", "22"},
         {308, 4, "", "24"},
+        {145, 2, "", "22"}, // 72,5 rounds to 72 (half to even): 22,4 lines; 73 would give 23
         {400, 1, "", "125"},
         {69, 2, "O seguinte erro ocorreu.\rErro:Valor Inválido para Campo Altura\rO Cheque deve Medir pelo menos 70mm", "125"},
         {0, 2, "O seguinte erro ocorreu.\rErro:Campo Altura não Informado", "125"},
@@ -106,11 +108,13 @@ TEST_F(SettingsForms, ParametersSaveTheChoiceAndOkWithoutChangesCommits)
 TEST_F(SettingsForms, PrinterChoiceListsTheSystemsPrintersAndIsWritten)
 {
     TFrmPrincipalChq &w = start();
-    TConfImpre dialog;
-    QStringList listed;
-    for (int i = 0; i < dialog.cbImpressora->count(); ++i)
-        listed << dialog.cbImpressora->itemText(i);
-    EXPECT_EQ(listed, TConfImpre::installedPrinters()); // empty on a station without printers
+    {
+        // A station whose print service is out of reach has no printers: an empty list.
+        qputenv("CUPS_SERVER", QByteArray("/nonexistent/cups.sock"));
+        const auto restore = qScopeGuard([] { qunsetenv("CUPS_SERVER"); });
+        TConfImpre dialog;
+        EXPECT_EQ(dialog.cbImpressora->count(), 0);
+    }
     QTimer::singleShot(0, [] {
         auto *open = qobject_cast<TConfImpre *>(QApplication::activeModalWidget());
         ASSERT_NE(open, nullptr);

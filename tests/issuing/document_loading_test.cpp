@@ -130,9 +130,13 @@ TEST_F(DocumentLoading, CommitmentWithParcelsOpensTheLookupAndGuardsTheNumber)
     EXPECT_EQ(s.edValorCH->text(), "1.000,00");
     s.edBanco->setFocus();
     settle();
+    // Left unchanged it is not read again; typed again it is.
     s.edEmpenho->setFocus();
     settle();
     leaveTo(s.de);
+    settle();
+    EXPECT_FALSE(dialogSeen);
+    typeAndLeave(s.edEmpenho, "102", s.de);
     settle();
     EXPECT_TRUE(dialogSeen);
 }

@@ -145,14 +145,15 @@ TEST_F(BankRegister, CancelarDropsTheEdit)
     EXPECT_EQ(storedBank(QStringLiteral("237")).value(1), QStringLiteral("BANCO PLANALTO S.A."));
 }
 
-TEST_F(BankRegister, CancelarWhileBrowsingClosesOnlyTheDialog)
+TEST_F(BankRegister, CancelarWhileBrowsingClosesOnlyTheDialogAndEscapeBoth)
 {
     {
         TFRMBancos child(context, dm);
         child.show();
         click(child.btnCancelar);
-        QTest::keyClick(&child, Qt::Key_Escape);
         EXPECT_TRUE(child.isVisible()) << "as the main window's child it stays";
+        QTest::keyClick(&child, Qt::Key_Escape);
+        EXPECT_FALSE(child.isVisible()) << "Escape leaves it";
     }
     TFRMBancos dialog(context, dm);
     whenModal<TFRMBancos>([](TFRMBancos &shown) { click(shown.btnCancelar); });

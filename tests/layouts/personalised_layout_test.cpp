@@ -124,17 +124,25 @@ TEST_F(PersonalisedLayout, ExcluirWithNothingLoadedAsksForABankThenForConfirmati
     }
 }
 
-TEST_F(PersonalisedLayout, CancelarDropsTheChangesAndKeepsTheScreenOpen)
+TEST_F(PersonalisedLayout, CancelarAndEscapeDropTheChangesAndKeepTheScreenOpen)
 {
-    TFrmPERS screen(context, dm);
-    screen.show();
-    chooseWith(screen.btnBanco, QStringLiteral("001"));
-    type(screen.edLinha[0], QStringLiteral("9"));
-    click(screen.btnCancelar);
-    EXPECT_TRUE(screen.isVisible());
-    EXPECT_EQ(screen.edLinha[0]->text(), QStringLiteral("2"));
-    click(screen.btnOK);
-    EXPECT_EQ(stored(QStringLiteral("001")).value(3), QStringLiteral("2"));
+    for (const bool escape : {false, true}) {
+        TFrmPERS screen(context, dm);
+        screen.show();
+        chooseWith(screen.btnBanco, QStringLiteral("001"));
+        type(screen.edLinha[0], QStringLiteral("9"));
+        if (escape)
+            QTest::keyClick(screen.edLinha[0], Qt::Key_Escape);
+        else
+            click(screen.btnCancelar);
+        EXPECT_TRUE(screen.isVisible()) << escape;
+        EXPECT_EQ(screen.edLinha[0]->text(), QStringLiteral("2")) << escape;
+        click(screen.btnOK);
+        EXPECT_EQ(stored(QStringLiteral("001")).value(3), QStringLiteral("2")) << escape;
+        // Its close box closes it.
+        EXPECT_TRUE(screen.close());
+        EXPECT_FALSE(screen.isVisible());
+    }
 }
 
 TEST_F(PersonalisedLayout, TestChequeIsPrintedAtTheLineSpacingOfTheLayoutOnScreen)

@@ -39,6 +39,21 @@ TEST_F(RegisterSearch, NoFilterListsEveryLiveRowOfARegisteredBankByBankAndDate)
     EXPECT_EQ(grid()->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(247, 247, 239));
 }
 
+TEST_F(RegisterSearch, ColumnsAreWideEnoughForTheValuesListed)
+{
+    execute(QStringLiteral("UPDATE CHEQUE_CONTROLE SET VALOR = 25000000, CONTA = '1234567890-1' WHERE CHEQUE = '440101'"));
+    search();
+    auto *view = control<QTableView>(QStringLiteral("DBGCheques"));
+    const int row = int(cheques().indexOf(QStringLiteral("440101")));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(column(6).at(row), QStringLiteral("25.000.000,00"));
+    for (int columnIndex : {5, 6}) {
+        const QString text = grid()->index(row, columnIndex).data().toString();
+        EXPECT_GT(view->columnWidth(columnIndex), view->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+    }
+    EXPECT_EQ(view->columnWidth(7), 298); // the payee keeps its width
+}
+
 TEST_F(RegisterSearch, FiltersNarrowTheList)
 {
     struct Case {

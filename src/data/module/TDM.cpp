@@ -114,11 +114,15 @@ fb::Attachment TDM::ConexaoBeforeConnect()
     const QString file = settings.databaseFileName();
     // The tested connection is the one kept: opening the database twice would double the wait
     // at start-up, and an embedded engine would close and reopen the file in between.
-    std::optional<fb::Attachment> tested = OpenDatabaseConnection(m_environment, file);
+    QString reason;
+    std::optional<fb::Attachment> tested = OpenDatabaseConnection(m_environment, file, &reason);
     if (!tested) {
-        m_prompt.show(QStringLiteral("Erro na Base de Dados"),
-                      QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."),
-                      PromptIcon::Error);
+        // The engine's reason tells a missing file from one that another program holds or
+        // whose lock folder the user may not use.
+        QString text = QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
+        if (!reason.trimmed().isEmpty())
+            text += QLatin1Char('\r') + reason.trimmed();
+        m_prompt.show(QStringLiteral("Erro na Base de Dados"), text, PromptIcon::Error);
         throw ProgramTermination(1);
     }
     m_params = settings.connectionParams(ResolveInstallPath(m_environment, QStringLiteral("B")) + file);
