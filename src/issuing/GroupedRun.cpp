@@ -68,9 +68,10 @@ void GroupedRun::run()
         return;
     }
     const bool cutShort = rows.size() < marked;
+    // The questions that follow must not open behind the progress window.
+    progress.close();
     if (!settleRegistered(rows))
         return;
-    progress.close();
 
     QList<QVariantMap> fileRows;
     for (const Row &row : std::as_const(rows))
@@ -261,7 +262,12 @@ void GroupedRun::recordPrinted(const QList<Row> &rows, RunProgress &progress)
         return;
     // The cheques are printed: their recording is not for cancelling.
     progress.startStage(QStringLiteral("Gravando os cheques na lista"), int(entries.size()), false);
-    chequeRegister.RecordPrintedCheque(entries, [&progress](int done, int) { progress.step(done); });
+    // The window goes before the register's closing message, so that message is in front.
+    chequeRegister.RecordPrintedCheque(entries, [&progress](int done, int total) {
+        progress.step(done);
+        if (done == total)
+            progress.close();
+    });
     progress.close();
 }
 

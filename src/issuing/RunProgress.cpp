@@ -18,6 +18,7 @@ void RunProgress::startStage(const QString &label, int total, bool cancellable)
     if (!m_dialog) {
         m_dialog = new QProgressDialog(m_parent);
         m_dialog->setWindowTitle(QStringLiteral("Impressão da lista de OP"));
+        m_dialog->setMinimumWidth(420); // the caption and the count read whole under a window manager
         m_dialog->setWindowModality(Qt::WindowModal);
         m_dialog->setAutoClose(false);
         m_dialog->setAutoReset(false);
