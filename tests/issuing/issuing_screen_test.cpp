@@ -12,7 +12,20 @@
 namespace kivo::test {
 namespace {
 
-class IssuingScreen : public IssuingFixture {};
+class IssuingScreen : public IssuingFixture {
+protected:
+    // The screen on a Bematech station with a cheque of 1.234,56 dated 15/03/2024 on bank 001.
+    TImpCheque &openWithACheque(const QString &payee)
+    {
+        station(QStringLiteral("ImpPadrao"), QStringLiteral("Bematech"));
+        TImpCheque &s = open();
+        s.edBanco->setText("001");
+        s.edValorCH->setText("1.234,56");
+        s.edFavorecido->setText(payee);
+        s.EdtData->setText("15/03/2024");
+        return s;
+    }
+};
 
 TEST_F(IssuingScreen, OpensInTheModeTheStationKeeps)
 {
@@ -233,12 +246,7 @@ TEST_F(IssuingScreen, NoQueueItemMarkedOnlyForAShownQueueWithoutMarks)
 
 TEST_F(IssuingScreen, PreviewShowsTheChequeAtTheBanksPlacesAndWarnsOfLostWords)
 {
-    station(QStringLiteral("ImpPadrao"), QStringLiteral("Bematech"));
-    TImpCheque &s = open();
-    s.edBanco->setText("001");
-    s.edValorCH->setText("1.234,56");
-    s.edFavorecido->setText("JOSÉ DA CONCEIÇÃO");
-    s.EdtData->setText("15/03/2024");
+    TImpCheque &s = openWithACheque("JOSÉ DA CONCEIÇÃO");
     const RenderedPage &page = s.imgPreview->document().pages.first();
     ASSERT_NE(page.find("ppValor"), nullptr);
     EXPECT_EQ(page.find("ppValor")->text, "(1.234,56)");
@@ -261,13 +269,8 @@ TEST_F(IssuingScreen, PreviewShowsTheChequeAtTheBanksPlacesAndWarnsOfLostWords)
 // size, is named beside the preview.
 TEST_F(IssuingScreen, PreviewKeepsTextsLegibleAndNamesAFieldThatWouldBeCut)
 {
-    station(QStringLiteral("ImpPadrao"), QStringLiteral("Bematech"));
-    TImpCheque &s = open();
-    s.edBanco->setText("001");
-    s.edValorCH->setText("1.234,56");
-    s.EdtData->setText("15/03/2024");
+    TImpCheque &s = openWithACheque({});
     s.edCidade->setText("SÃO JOAQUIM DO IRAPEMA");
-    s.edFavorecido->clear();
     QTest::keyClicks(s.edFavorecido, QStringLiteral("SECRETARIA MUNICIPAL DE OBRAS ").repeated(10));
     EXPECT_EQ(s.edFavorecido->text().size(), 80);
 
@@ -280,10 +283,8 @@ TEST_F(IssuingScreen, PreviewKeepsTextsLegibleAndNamesAFieldThatWouldBeCut)
     // The screen keeps the layouts it has read: a new screen sees the changed one.
     // Only the printers that print this page are warned of: the Bematech lays out its own.
     execute(QStringLiteral("UPDATE LAYOUT_CHEQUE SET LEFT3 = 150, TOP4 = 23, LEFT4 = 30 WHERE BANCO = '001'"));
-    TImpCheque &again = open();
-    again.edBanco->setText("001");
-    again.edValorCH->setText("1.234,56");
-    again.edFavorecido->setText("CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE DO RIBEIRA E LITORAL SUL - CONSAUDE/SP");
+    TImpCheque &again =
+        openWithACheque("CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE DO RIBEIRA E LITORAL SUL - CONSAUDE/SP");
     EXPECT_FALSE(again.lblAvisoExtenso->isVisible());
     click(again.ckMatricial);
     click(again.cheqLayout);
