@@ -18,13 +18,19 @@ void BM_GroupedRunToPdf(benchmark::State &state)
     Station &s = station();
     // 0: the cheques are in the register already; 1: all new; 2: the entity records nothing.
     const bool newCheques = state.range(0) == 1;
+    const bool reprints = state.range(0) == 0;
     prepareGroupedRun(s, state.range(0) != 2);
+    if (reprints) {
+        s.clearRegister();
+        s.command->run(); // fills the register with the run's cheques
+    }
     for (auto _ : state) {
-        if (newCheques) {
-            state.PauseTiming();
+        state.PauseTiming();
+        if (newCheques)
             s.clearRegister();
-            state.ResumeTiming();
-        }
+        if (reprints)
+            s.prompt.answer(Yes); // the clerk reprints the cheques the register holds
+        state.ResumeTiming();
         s.command->run();
     }
     state.counters["rows"] = s.screen->cdsOrdPag.rowCount();

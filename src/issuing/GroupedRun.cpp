@@ -63,10 +63,6 @@ void GroupedRun::run()
     RunProgress progress(&m_screen, m_progressDelayMs);
     if (!compose(rows, progress))
         return;
-    if (rows.isEmpty()) {
-        tell(QStringLiteral("Impressão cancelada. Nenhum cheque foi impresso."), PromptIcon::Information);
-        return;
-    }
     const bool cutShort = rows.size() < marked;
     // The questions that follow must not open behind the progress window.
     progress.close();

@@ -279,6 +279,24 @@ TEST_F(Queue, RowsTheRegisterHoldsAreLeftOutOrStopTheRun)
     }
 }
 
+TEST_F(Queue, LeavingOutEveryRowTheRegisterHoldsPrintsNothing)
+{
+    for (const char *cheque : {"870001", "870003"})
+        execute(QStringLiteral("INSERT INTO CHEQUE_CONTROLE (NUMERO, BANCO, AGENCIA, CONTA, CHEQUE, VALOR, EMPRESA) "
+                               "VALUES (GEN_ID(GEN_CHEQUES, 1), '001', '0123-4', '4444-4', ?, 10.00, 1)"),
+                {QString::fromLatin1(cheque)});
+    const auto before = recorded().size();
+    openQueue();
+    search(QStringLiteral("4444-4"));
+    prompt.clear();
+    prompt.answer(No);
+    QTest::mouseClick(queue->btnLista, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(pdfs.files().isEmpty());
+    EXPECT_EQ(recorded().size(), before);
+    EXPECT_EQ(prompt.texts().last(), "Nenhum cheque a imprimir.");
+}
+
 TEST_F(Queue, CancellingTheProgressPrintsWhatWasComposedAndTheNextRunTheRest)
 {
     addOrder805();
