@@ -6,6 +6,8 @@
 // nothing (the printing alone).
 #include "main/IssuingStation.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -43,10 +45,11 @@ void BM_OneChequeFromTheButtonToTheRegister(benchmark::State &state)
     Station &s = station();
     s.dm.execute(QStringLiteral("UPDATE CADCLI SET CHEQUE_SALVA = 'S'"));
     s.screen->ckMenno->setChecked(true);
-    s.screen->ordemcheck->setChecked(true);
-    s.screen->ordemcheckClick();
+    QCoreApplication::processEvents(); // the screen follows focus moves once it is set up
+    s.screen->ordemcheck->click();
     s.screen->edOrdem->setText(QStringLiteral("10001"));
-    s.screen->edOrdemExit();
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason); // the clerk leaves the order field
+    QCoreApplication::sendEvent(s.screen->edOrdem, &leave);
     s.screen->edBanco->setText(QStringLiteral("001"));
     s.screen->edAgencia->setText(QStringLiteral("0123-4"));
     for (auto _ : state) {

@@ -3,26 +3,35 @@
 #include "RadioGroup.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QWidget>
 
 namespace kivo {
 
+ControlState &ControlStates::operator[](const QString &name)
+{
+    if (!m_states.contains(name))
+        m_order << name;
+    return m_states[name];
+}
+
 void ControlStates::enable(const QStringList &names, bool on)
 {
     for (const QString &name : names)
-        m_states[name].enabled = on;
+        (*this)[name].enabled = on;
 }
 
 void ControlStates::show(const QStringList &names, bool on)
 {
     for (const QString &name : names)
-        m_states[name].visible = on;
+        (*this)[name].visible = on;
 }
 
 void ControlStates::check(const QStringList &names, bool on)
 {
     for (const QString &name : names)
-        m_states[name].checked = on;
+        (*this)[name].checked = on;
 }
 
 ControlStates ControlStates::read(const QWidget &form, const QStringList &names)
@@ -39,14 +48,21 @@ ControlStates ControlStates::read(const QWidget &form, const QStringList &names)
             state.checked = button->isChecked();
         if (auto *group = qobject_cast<RadioGroup *>(widget))
             state.item = group->itemIndex();
+        if (auto *spin = qobject_cast<QSpinBox *>(widget))
+            state.value = spin->value();
+        if (auto *list = qobject_cast<QComboBox *>(widget)) {
+            state.item = list->currentIndex();
+            state.text = list->currentText();
+        }
     }
     return states;
 }
 
 void ControlStates::write(QWidget &form) const
 {
-    for (auto it = m_states.cbegin(); it != m_states.cend(); ++it) {
-        auto *widget = form.findChild<QWidget *>(it.key());
+    for (const QString &name : m_order) {
+        const auto it = m_states.constFind(name);
+        auto *widget = form.findChild<QWidget *>(name);
         if (!widget)
             continue;
         // A disabled parent keeps its children disabled: only the control's own flag is set.
@@ -66,6 +82,15 @@ void ControlStates::write(QWidget &form) const
         }
         if (auto *group = qobject_cast<RadioGroup *>(widget))
             group->setItemIndex(it->item);
+        if (auto *spin = qobject_cast<QSpinBox *>(widget))
+            spin->setValue(it->value);
+        // An editable list keeps what was typed in it; a fixed one, its item.
+        if (auto *list = qobject_cast<QComboBox *>(widget)) {
+            if (list->isEditable())
+                list->setCurrentText(it->text);
+            else
+                list->setCurrentIndex(it->item);
+        }
     }
 }
 

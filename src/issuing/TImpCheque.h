@@ -7,10 +7,11 @@
 #include "options/PrinterOptions.h"
 #include "SourceDocuments.h"
 #include "context/Prompt.h"
-#include "report/ChequeLayout.h"
+#include "BankLayoutCache.h"
 
 #include <QHash>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,13 +32,20 @@ class QToolButton;
 namespace kivo {
 
 struct AppContext;
+class BankAccountLoader;
 class CachedTableModel;
+class CommitmentLoader;
 class ChequePreviewView;
 class ControlStates;
 class CopyCommands;
+class DocumentLoading;
+class IssuingScreenPort;
+class PaymentOrderLoader;
 class PaymentOrderQueue;
 class PrintCommand;
 class RadioGroup;
+class RefundLoader;
+class TransferLoader;
 class TDM;
 class TdmRelatorios;
 
@@ -198,47 +206,11 @@ public:
 
     // --- handlers ---------------------------------------------------------------------------
     void BitImpressaoClick();
-    void FormCreate();
     void FormShow();
-    void FormClose();
-
-    void empcheckClick();
-    void ordemcheckClick();
-    void transChequeClick();
-    void recChequeClick();
-
-    void edEmpenhoExit();
-    void edEmpenhoSubExit();
-    void btnEmpenhosClick();
-    void edOrdemExit();
-    void btnOpClick();
     void GridCheqordCellClick();
-    void edTransfExit();
-    void bitLocTransfClick();
-    void edReceitaExit();
-    void locReceitaClick();
-
-    void edBancoEnter();
-    void edBancoExit();
-    void SpeedButton1Click();
-    void edContaExit();
-    void SpeedButton2Click();
-    void edValorCHEnter();
+    void edEmpenhoSubExit();
     void edValorCHExit();
     void Memo1Change();
-
-    void edChequeOSearch();
-    void edNumChequeSearch();
-    void edChequeRSearch();
-    void edChequeEnter();
-    void edChequeExit();
-
-    void printerClick(PrinterKind kind);
-    void chPerClick();
-    void ckFormularioClick();
-    void cheqLayoutClick();
-    void optPertoCOMClick();
-    void optPertoLPTClick();
     void RgPortaSerialClick();
 
     // Fills the empty ones of bank, account, agency and cheque number from an earlier
@@ -258,43 +230,26 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls and their layout (TImpChequeLayout.cpp, TImpChequePrinterPanel.cpp).
     void buildControls();
     QWidget *buildChequeTab();
     QWidget *buildDocumentPanel();
     QWidget *buildPrinterPanel();
     QWidget *buildCommandBar();
+
     void connectHandlers();
     void mirrorChequeNumbers();
-
-    void showMode(QGroupBox *group);
-    void applyLock(const QString &lockSetting);
     void applyCommandLine();
     void focusModeField();
+    void applyLock(const QString &lockSetting);
     void applyOptions(const PrinterOptions &options);
-    void runRules(void (*rule)(ControlStates &));
-
-    void apply(const FieldAssignments &fields);
-    bool dateEmpty() const;
-    void moveFocus(QWidget *widget);
-    void firstTab();
-    void clearFields(const QStringList &names);
-    void showValidation(const QString &text, PromptIcon icon = PromptIcon::Information);
-    QString bankName(const QString &bank);
-
-    void loadOrderLine(const QVariantMap &line, bool dateAlways);
-    // False when there is no such transfer.
-    bool loadTransfer(const QVariant &number, bool clearWhenMissing);
-    void loadRefund(const QVariantMap &row, bool dateAlways);
-    // The lookups of a document: true when the user chose a row.
-    bool pickOrderLine(const LookupQuery &query, const QString &typedOrder);
-    bool pickTransfer(const LookupQuery &query);
-    bool pickRefund(const LookupQuery &query, const QString &typedEntry, const QString &typedCheque);
-    void clearOrderNotFound();
-    void clearRefundNotFound();
+    void runRules(const std::function<void(ControlStates &)> &rule);
+    // Checks the mode's button without running its click, and shows the mode.
+    void chooseMode(SourceKind kind);
+    void showMode(SourceKind kind);
     void showBaixaLine();
 
     bool keyPress(QWidget *widget, QKeyEvent *event);
-    bool digitsAndComma(QKeyEvent *event, QWidget *enterTarget);
     void onFocusIn(QWidget *widget);
     void onFocusOut(QWidget *widget);
 
@@ -305,19 +260,19 @@ private:
     CachedTableModel *m_cheqOrdModel = nullptr;
     // The screen's own controls by name (dialogs opened on it are not among them).
     QHash<QString, QWidget *> m_controls;
-    QHash<QString, ChequeLayout> m_layouts;
+    BankLayoutCache m_previewLayouts;
+    // The document loads, through the screen's port.
+    std::unique_ptr<IssuingScreenPort> m_port;
+    std::unique_ptr<DocumentLoading> m_loading;
+    std::unique_ptr<CommitmentLoader> m_commitments;
+    std::unique_ptr<PaymentOrderLoader> m_orders;
+    std::unique_ptr<TransferLoader> m_transfers;
+    std::unique_ptr<RefundLoader> m_refunds;
+    std::unique_ptr<BankAccountLoader> m_bankAccount;
     bool m_shown = false;
     // While the screen is set up (shown the first time, in its frame) and once it closes, the
     // focus moves are the screen's own, not the user's: no enter or exit handler runs for them.
     bool m_quietFocus = true;
-    bool m_inFocusChange = false;
-    // Lookup guards of the number fields.
-    bool m_guardEmpenho = false;
-    // The commitment number was typed since it was last read: leaving the field unchanged
-    // (after a print, after "Empenho não Encontrado") reads nothing again.
-    bool m_empenhoTyped = false;
-    bool m_guardOrdem = false;
-    bool m_guardReceita = false;
 };
 
 } // namespace kivo

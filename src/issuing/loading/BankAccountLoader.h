@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace kivo {
+
+class DocumentLoading;
+
+// The cheque's bank and account fields: an account completes its agency and bank, and a bank
+// shows the name of its page layout.
+class BankAccountLoader {
+public:
+    explicit BankAccountLoader(DocumentLoading &loading) : m_loading(loading) {}
+
+    void bankLeft();
+    void chooseBank();
+    void accountLeft();
+    void chooseAccount();
+
+private:
+    void setBank(const QString &bank);
+
+    DocumentLoading &m_loading;
+};
+
+} // namespace kivo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "DocumentScreen.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace kivo {
+
+class Clock;
+class SourceDocuments;
+
+// What the loads of every kind of document share: the screen, the documents' reads, today,
+// and the steps each of them takes (clearing the cheque's fields, the date, the earlier cheque).
+class DocumentLoading {
+public:
+    DocumentLoading(DocumentScreen &screen, SourceDocuments &documents, const Clock &clock);
+
+    DocumentScreen &screen() { return m_screen; }
+    SourceDocuments &documents() { return m_documents; }
+
+    QString text(const QString &field) const { return m_screen.text(field); }
+    // The field's text without the blanks around it.
+    QString typed(const QString &field) const { return text(field).trimmed(); }
+    // A date typed in a masked field; invalid when the field is empty or incomplete.
+    QDate typedDate(const QString &field) const;
+    void set(const QString &field, const QString &text);
+    void clear(const QStringList &fields);
+    // Account, agency and cheque number: a new document brings its own or the earlier cheque's.
+    void clearChequeFields();
+
+    // A masked field with no digit typed is empty.
+    bool holdsDigits(const QString &field) const;
+    bool dateEmpty() const { return !holdsDigits(QStringLiteral("EdtData")); }
+    void dateTodayWhenEmpty();
+
+    // Fills the empty ones of bank, account, agency and cheque number from an earlier printed
+    // cheque of the same document (type "E", "O", "T" or "R"); no key, no read.
+    void fillFromEarlierCheque(const QString &type, const QString &key1, const QString &key2);
+
+private:
+    DocumentScreen &m_screen;
+    SourceDocuments &m_documents;
+    const Clock &m_clock;
+};
+
+} // namespace kivo

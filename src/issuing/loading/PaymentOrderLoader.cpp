@@ -1,0 +1,137 @@
+#include "PaymentOrderLoader.h"
+
+#include "DocumentFills.h"
+#include "DocumentLoading.h"
+#include "SourceDocuments.h"
+
+#include <QScopeGuard>
+
+namespace kivo {
+
+namespace {
+
+const QString order = QStringLiteral("edOrdem");
+const QString orderCheque = QStringLiteral("edChequeO");
+const QString loadedCheque = QStringLiteral("varCHEQUE");
+const QString orderNotFoundText = QStringLiteral("Número de Ordem de Pagto. não Encontrada");
+
+} // namespace
+
+void PaymentOrderLoader::loadLine(const QVariantMap &line, bool dateAlways)
+{
+    m_loading.screen().apply(DocumentFills::orderLine(
+        line, dateAlways ? DocumentFills::DateRule::Always : DocumentFills::DateRule::WhenEmpty, m_loading.dateEmpty()));
+}
+
+void PaymentOrderLoader::notFound()
+{
+    m_loading.clear(DocumentFills::orderNotFound());
+}
+
+void PaymentOrderLoader::numberLeft()
+{
+    if (m_inLookup)
+        return;
+    const QString number = m_loading.typed(order);
+    if (number.isEmpty()) {
+        m_loading.clear({loadedCheque});
+        return;
+    }
+    DocumentScreen &screen = m_loading.screen();
+    screen.showChequeTab();
+    m_loading.clearChequeFields();
+    if (m_loading.documents().chequeLineCount(number) >= 2) {
+        lookup();
+        return;
+    }
+    const auto line = m_loading.documents().orderLine(number);
+    if (!line) {
+        screen.tell(orderNotFoundText, PromptIcon::Information);
+        notFound();
+        screen.moveFocus(order);
+        return;
+    }
+    loadLine(*line, true);
+    m_loading.fillFromEarlierCheque(QStringLiteral("O"), number, QString());
+}
+
+bool PaymentOrderLoader::choose(const LookupQuery &query, const QString &typedOrder)
+{
+    const auto row = m_loading.screen().chooseOrderLine(query, typedOrder);
+    if (!row)
+        return false;
+    const QString chosenOrder = displayText(row->value(QStringLiteral("ORDPG")));
+    const QString cheque = displayText(row->value(QStringLiteral("CHEQN")));
+    FieldAssignments chosen;
+    chosen.set(order, chosenOrder);
+    chosen.set(orderCheque, cheque);
+    chosen.set(loadedCheque, cheque);
+    m_loading.screen().apply(chosen);
+    if (const auto line = m_loading.documents().orderLine(chosenOrder, cheque)) {
+        m_loading.set(QStringLiteral("nconta"), displayText(line->value(QStringLiteral("CONTA"))));
+        loadLine(*line, false);
+    }
+    m_loading.fillFromEarlierCheque(QStringLiteral("O"), chosenOrder, QString());
+    return true;
+}
+
+void PaymentOrderLoader::lookup()
+{
+    m_loading.screen().showChequeTab();
+    m_loading.clearChequeFields();
+    m_inLookup = true;
+    const auto done = qScopeGuard([this] { m_inLookup = false; });
+    choose(m_loading.documents().orderLookup(m_loading.typedDate(QStringLiteral("de"))), m_loading.typed(order));
+    m_loading.screen().moveFocus(QStringLiteral("edBanco"));
+}
+
+void PaymentOrderLoader::chequeSearched()
+{
+    const QString number = m_loading.typed(orderCheque);
+    if (m_inLookup || number.isEmpty())
+        return;
+    DocumentScreen &screen = m_loading.screen();
+    screen.showChequeTab();
+    m_loading.clearChequeFields();
+    const QList<QVariantMap> lines = m_loading.documents().orderLinesOfCheque(number);
+    auto chequeNotFound = [this] {
+        m_loading.clear({order});
+        notFound();
+    };
+    if (lines.isEmpty()) {
+        screen.tell(QStringLiteral("Número do Cheque não encontrado em Ordem de Pagto"), PromptIcon::Information);
+        chequeNotFound();
+        screen.moveFocus(order);
+        return;
+    }
+    if (lines.size() == 1) {
+        const QString found = displayText(lines.first().value(QStringLiteral("ORDPG")));
+        m_loading.set(order, found);
+        m_loading.set(loadedCheque, displayText(lines.first().value(QStringLiteral("CHEQN"))));
+        loadLine(lines.first(), true);
+        m_loading.fillFromEarlierCheque(QStringLiteral("O"), found, QString());
+        return;
+    }
+    m_inLookup = true;
+    const auto done = qScopeGuard([this] { m_inLookup = false; });
+    if (!choose(m_loading.documents().orderLookupOfCheque(number), QString()))
+        chequeNotFound();
+    screen.moveFocus(QStringLiteral("edBanco"));
+}
+
+void PaymentOrderLoader::listedLineChosen(const QVariantMap &line)
+{
+    if (displayText(line.value(QStringLiteral("CHEQORD"))).trimmed().isEmpty())
+        return;
+    m_loading.clearChequeFields();
+    const auto orderRow =
+        m_loading.documents().orderLineOfGrid(line.value(QStringLiteral("ORDPG")), line.value(QStringLiteral("CHEQORD")));
+    if (!orderRow) {
+        m_loading.screen().tell(orderNotFoundText, PromptIcon::Information);
+        notFound();
+        return;
+    }
+    m_loading.screen().apply(DocumentFills::gridLine(line, *orderRow));
+}
+
+} // namespace kivo
