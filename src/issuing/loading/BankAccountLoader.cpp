@@ -23,6 +23,15 @@ void BankAccountLoader::setBank(const QString &bank)
     m_loading.set(bankName, m_loading.documents().layoutName(bank));
 }
 
+void BankAccountLoader::setAccount(const QVariantMap &account)
+{
+    m_loading.set(QStringLiteral("edConta"), valueOf(account, "CONTA"));
+    m_loading.set(QStringLiteral("edAgencia"), valueOf(account, "AGENCIA"));
+    const QString bank = valueOf(account, "BANCO").trimmed();
+    if (!bank.isEmpty())
+        setBank(bank);
+}
+
 void BankAccountLoader::bankLeft()
 {
     m_loading.set(bankName, m_loading.documents().layoutName(m_loading.text(bankField)));
@@ -43,11 +52,7 @@ void BankAccountLoader::accountLeft()
     const auto account = m_loading.documents().account(m_loading.text(QStringLiteral("edConta")));
     if (!account)
         return;
-    m_loading.set(QStringLiteral("edConta"), valueOf(*account, "CONTA"));
-    m_loading.set(QStringLiteral("edAgencia"), valueOf(*account, "AGENCIA"));
-    const QString bank = valueOf(*account, "BANCO").trimmed();
-    if (!bank.isEmpty())
-        setBank(bank);
+    setAccount(*account);
 }
 
 void BankAccountLoader::chooseAccount()
@@ -55,11 +60,7 @@ void BankAccountLoader::chooseAccount()
     const auto account = m_loading.screen().chooseAccount(m_loading.text(bankField));
     if (!account)
         return;
-    m_loading.set(QStringLiteral("edConta"), valueOf(*account, "CONTA"));
-    m_loading.set(QStringLiteral("edAgencia"), valueOf(*account, "AGENCIA"));
-    const QString bank = valueOf(*account, "BANCO").trimmed();
-    if (!bank.isEmpty())
-        setBank(bank);
+    setAccount(*account);
     m_loading.screen().moveFocus(QStringLiteral("edCheque"));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QVariantMap>
 
 namespace kivo {
 
@@ -19,6 +19,8 @@ public:
 
 private:
     void setBank(const QString &bank);
+    // CONTA, AGENCIA and, when it has one, BANCO of an account.
+    void setAccount(const QVariantMap &account);
 
     DocumentLoading &m_loading;
 };

@@ -38,6 +38,20 @@ void DocumentLoading::clearChequeFields()
     clear({QStringLiteral("edConta"), QStringLiteral("edAgencia"), QStringLiteral("edCheque")});
 }
 
+std::optional<QString> DocumentLoading::startLoad(const QString &field, bool inLookup)
+{
+    if (inLookup)
+        return std::nullopt;
+    const QString number = typed(field);
+    if (number.isEmpty()) {
+        clear({QStringLiteral("varCHEQUE")});
+        return std::nullopt;
+    }
+    m_screen.showChequeTab();
+    clearChequeFields();
+    return number;
+}
+
 bool DocumentLoading::holdsDigits(const QString &field) const
 {
     const QString typed = text(field);

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <optional>
 
 namespace kivo {
 
@@ -28,6 +29,10 @@ public:
     void clear(const QStringList &fields);
     // Account, agency and cheque number: a new document brings its own or the earlier cheque's.
     void clearChequeFields();
+    // The number typed in `field`, with the cheque tab shown and the cheque's fields cleared
+    // for the document it finds. Nothing while a lookup is open (`inLookup`), and nothing when
+    // the field is empty: the loaded order line (varCHEQUE) is then forgotten.
+    std::optional<QString> startLoad(const QString &field, bool inLookup);
 
     // A masked field with no digit typed is empty.
     bool holdsDigits(const QString &field) const;

@@ -30,16 +30,11 @@ void PaymentOrderLoader::notFound()
 
 void PaymentOrderLoader::numberLeft()
 {
-    if (m_inLookup)
+    const auto typed = m_loading.startLoad(order, m_inLookup);
+    if (!typed)
         return;
-    const QString number = m_loading.typed(order);
-    if (number.isEmpty()) {
-        m_loading.clear({loadedCheque});
-        return;
-    }
+    const QString &number = *typed;
     DocumentScreen &screen = m_loading.screen();
-    screen.showChequeTab();
-    m_loading.clearChequeFields();
     if (m_loading.documents().chequeLineCount(number) >= 2) {
         lookup();
         return;

@@ -28,16 +28,11 @@ void RefundLoader::notFound()
 
 void RefundLoader::numberLeft()
 {
-    if (m_inLookup)
+    const auto typed = m_loading.startLoad(entryField, m_inLookup);
+    if (!typed)
         return;
-    const QString number = m_loading.typed(entryField);
-    if (number.isEmpty()) {
-        m_loading.clear({QStringLiteral("varCHEQUE")});
-        return;
-    }
+    const QString &number = *typed;
     DocumentScreen &screen = m_loading.screen();
-    screen.showChequeTab();
-    m_loading.clearChequeFields();
     const auto row = m_loading.documents().refund(number);
     if (!row) {
         screen.tell(notFoundText, PromptIcon::Information);
@@ -79,16 +74,11 @@ void RefundLoader::lookup()
 
 void RefundLoader::chequeSearched()
 {
-    if (m_inLookup)
+    const auto typed = m_loading.startLoad(QStringLiteral("edChequeR"), m_inLookup);
+    if (!typed)
         return;
-    const QString number = m_loading.typed(QStringLiteral("edChequeR"));
-    if (number.isEmpty()) {
-        m_loading.clear({QStringLiteral("varCHEQUE")});
-        return;
-    }
+    const QString &number = *typed;
     DocumentScreen &screen = m_loading.screen();
-    screen.showChequeTab();
-    m_loading.clearChequeFields();
     const QList<QVariantMap> refunds = m_loading.documents().refundsOfCheque(number);
     if (refunds.isEmpty()) {
         screen.tell(notFoundText, PromptIcon::Information);
