@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loading/DocumentScreen.h"
+#include "DocumentScreen.h"
 
 #include <QHash>
 

@@ -1,13 +1,13 @@
 // The document loads of the issuing screen, on the test database, through a screen of plain
 // fields: what each load fills, clears, asks, tells and focuses.
-#include "loading/BankAccountLoader.h"
-#include "loading/CommandLineLoad.h"
-#include "loading/CommitmentLoader.h"
-#include "loading/DocumentLoading.h"
-#include "loading/PaymentOrderLoader.h"
-#include "loading/RefundLoader.h"
-#include "loading/TransferLoader.h"
+#include "BankAccountLoader.h"
+#include "CommandLineLoad.h"
+#include "CommitmentLoader.h"
+#include "DocumentLoading.h"
+#include "PaymentOrderLoader.h"
+#include "RefundLoader.h"
 #include "SourceDocuments.h"
+#include "TransferLoader.h"
 
 #include "Error.h"
 #include "FixedClock.h"

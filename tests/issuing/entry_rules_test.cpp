@@ -1,8 +1,8 @@
 // The issuing screen's rules that need no database: keys, locked fields, the history's line
 // count, the command line, and which earlier-cheque values fill which fields.
+#include "CommandLineLoad.h"
+#include "EarlierChequeFill.h"
 #include "IssuingEntryRules.h"
-#include "loading/CommandLineLoad.h"
-#include "loading/EarlierChequeFill.h"
 
 #include "Error.h"
 #include "QStringPrinter.h"
