@@ -21,8 +21,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-// Building the register screen's controls and routing its keys; what the controls do lives
-// in the files of its parts: search, reports and actions.
+// The register screen's controls, their layout and the routing of its keys.
 
 namespace kivo {
 
