@@ -2,6 +2,7 @@
 
 #include "CachedTable.h"
 #include "ChequeListModel.h"
+#include "ChequeListTotals.h"
 #include "Money.h"
 #include "files/FileWriter.h"
 
@@ -51,22 +52,15 @@ bool isCode(const QString &field)
     return codes.contains(field);
 }
 
-QString cellOf(const QString &field, const QVariant &value)
+} // namespace
+
+QString ChequeListCsv::cell(const QString &field, const QVariant &value)
 {
     if (field == QLatin1String("VALOR"))
         return amountCell(ChequeListModel::cents(value));
     const QString text = ChequeListModel::cellText(field, value);
     return isCode(field) ? codeCell(text) : textCell(text);
 }
-
-struct BankTotal {
-    QString bank;
-    QString name;
-    int count = 0;
-    qint64 cents = 0;
-};
-
-} // namespace
 
 QByteArray ChequeListCsv::build(const CachedTable &list, bool withOriginalPayee)
 {
@@ -80,38 +74,24 @@ QByteArray ChequeListCsv::build(const CachedTable &list, bool withOriginalPayee)
         titles << textCell(column.title.trimmed());
     lines << titles.join(separator);
 
-    QList<BankTotal> totals;
     const int rowCount = list.isOpen() ? list.rowCount() : 0;
-    const int bankColumn = list.columnIndex(QStringLiteral("BANCO"));
-    const int nameColumn = list.columnIndex(QStringLiteral("NOME"));
-    const int valorColumn = list.columnIndex(QStringLiteral("VALOR"));
     for (int row = 0; row < rowCount; ++row) {
         QStringList cells;
-        for (const auto &column : columns) {
-            cells << cellOf(column.field, list.value(row, list.columnIndex(column.field)));
-        }
+        for (const auto &column : columns)
+            cells << cell(column.field, list.value(row, list.columnIndex(column.field)));
         lines << cells.join(separator);
-
-        const QString bank = list.value(row, bankColumn).toString();
-        if (totals.isEmpty() || totals.last().bank != bank)
-            totals.append({bank, list.value(row, nameColumn).toString()});
-        totals.last().count += 1;
-        totals.last().cents += ChequeListModel::cents(list.value(row, valorColumn));
     }
 
     lines << QString() << QStringList{QStringLiteral("Total por Banco"), QStringLiteral("Nome"),
                                       QStringLiteral("Cheques"), QStringLiteral("Valor")}
                               .join(separator);
-    BankTotal general;
-    for (const BankTotal &total : totals) {
+    const ChequeListTotals totals = ChequeListTotals::of(list);
+    for (const ChequeListTotals::Total &total : totals.byBank())
         lines << QStringList{codeCell(total.bank), textCell(total.name), QString::number(total.count),
                              amountCell(total.cents)}
                      .join(separator);
-        general.count += total.count;
-        general.cents += total.cents;
-    }
-    lines << QStringList{QStringLiteral("Total Geral"), QString(), QString::number(general.count),
-                         amountCell(general.cents)}
+    lines << QStringList{QStringLiteral("Total Geral"), QString(), QString::number(totals.general().count),
+                         amountCell(totals.general().cents)}
                  .join(separator);
 
     return QByteArray("\xEF\xBB\xBF") + (lines.join(lineEnd) + lineEnd).toUtf8();

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 namespace kivo {
 
@@ -13,6 +14,8 @@ class CachedTable;
 class ChequeListCsv {
 public:
     static QByteArray build(const CachedTable &list, bool withOriginalPayee);
+    // One cell of a listed row: VALOR an amount, codes kept as typed, other texts safe to open.
+    static QString cell(const QString &field, const QVariant &value);
 
     // Writes the file whole or not at all; throws Error with the reason otherwise.
     static void write(const QString &path, const QByteArray &content);

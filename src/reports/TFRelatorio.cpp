@@ -4,12 +4,10 @@
 #include "TdmRelatorios.h"
 #include "context/AppContext.h"
 #include "context/Clock.h"
-#include "context/Prompt.h"
 #include "report/Report.h"
 #include "report/ReportPainter.h"
 #include "report/ReportTemplateError.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,17 +22,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+// The template manager's controls, its list of templates and the preview of the selected one.
+
 namespace kivo {
 
 namespace {
-const QString captionGerador = QStringLiteral("Gerador de Relatórios");
-const QString labelNome = QStringLiteral("Nome do Relatório");
-const QString nameInvalid = QStringLiteral("Nome de Relatório Inválido");
-const QString cancelled = QStringLiteral("Você clicou em \"Cancelar\". O Relatório não foi Salvo");
-const QString nomeColumn = QStringLiteral("NOME");
-const QString layoutColumn = QStringLiteral("LAYOUT");
-const QString padraoColumn = QStringLiteral("PADRAO");
-const QString codigoColumn = QStringLiteral("CODIGO");
 constexpr int keyRole = Qt::UserRole;
 
 template <typename Button>
@@ -230,224 +222,6 @@ void TFRelatorio::setZoom(double factor)
     ppViewer->setZoomFactor(qMax(0.05, factor));
 }
 
-bool TFRelatorio::refuseSupplied(const QString &text)
-{
-    if (!m_table->isSupplied())
-        return false;
-    m_module.context().prompt->show(QStringLiteral("Atenção"), text, PromptIcon::Information);
-    return true;
-}
-
-std::optional<QString> TFRelatorio::askNewName()
-{
-    Prompt &prompt = *m_module.context().prompt;
-    for (;;) {
-        const std::optional<QString> name = prompt.input(captionGerador, labelNome, QString());
-        if (!name) {
-            prompt.show(QStringLiteral("Atenção"), cancelled, PromptIcon::Information);
-            return std::nullopt;
-        }
-        if (!name->trimmed().isEmpty())
-            return name->trimmed();
-        prompt.show(QStringLiteral("Validação"), nameInvalid, PromptIcon::Warning);
-    }
-}
-
-void TFRelatorio::btnIncluirClick()
-{
-    Abilita();
-    QByteArray layout;
-    try {
-        layout = SourceReport.design().toJson();
-        ReportComponent.setDesign(SourceReport.design());
-    } catch (const std::exception &) {
-        throw Error(QStringLiteral("Falha ao Restaurar Layout Laser"));
-    }
-    if (const std::optional<QString> name = askNewName())
-        storeNew(*name, layout);
-}
-
-void TFRelatorio::storeNew(const QString &name, const QByteArray &layout)
-{
-    m_table->appendTemplate(name, layout, m_module.context().clock->now());
-    m_table->post();
-    if (m_module.save(*m_table))
-        Listar();
-}
-
-void TFRelatorio::btnAlterarClick()
-{
-    if (!locateSelected())
-        return;
-    if (refuseSupplied(QStringLiteral("Esse Relatório não Pode Sofrer Alteração\r\nSe Desejar Altera-lo Clique em "
-                                      "\"Opções\" >> \"Copiar\" e Salve com outro nome!")))
-        return;
-    Prompt &prompt = *m_module.context().prompt;
-    if (!m_module.designer) {
-        prompt.show(QStringLiteral("Atenção"), QStringLiteral("O editor visual de relatórios não está disponível nesta versão."),
-                    PromptIcon::Information);
-        return;
-    }
-    const QByteArray stored = m_table->value(layoutColumn).toByteArray();
-    ReportComponent.setDesign(ReportTemplate::fromJson(stored));
-    // The designer hands its work back without asking: the one question is this one.
-    const bool changed = m_module.designer(ReportComponent, this);
-    if (changed && prompt.ask({QStringLiteral("Salvar alterações"),
-                               QStringLiteral("Deseja Salvar as Alterações feitas no Relatório Selecionado?"),
-                               PromptIcon::Question, Yes | No, Yes}) == Yes) {
-        m_table->edit();
-        m_table->setValue(layoutColumn, ReportComponent.design().toJson());
-        m_table->post();
-        if (!m_module.save(*m_table))
-            ReportComponent.setDesign(ReportTemplate::fromJson(stored));
-    } else {
-        ReportComponent.setDesign(ReportTemplate::fromJson(stored));
-    }
-    m_previewEmpty = false;
-    ppViewer->updatePreview();
-}
-
-void TFRelatorio::btnExcluirClick()
-{
-    if (!locateSelected())
-        return;
-    if (refuseSupplied(QStringLiteral("Esse Relatório não Pode ser Excluído\r\nSe Desejar Altera-lo Clique em "
-                                      "\"Opções\" >> \"Copiar\"")))
-        return;
-    Prompt &prompt = *m_module.context().prompt;
-    if (prompt.ask({QStringLiteral("Excluir Relatório"), QStringLiteral("Confirma Exclusão do Relatório Selecionado?"),
-                    PromptIcon::Question, Yes | No, Yes}) != Yes)
-        return;
-    if (!locateSelected()) {
-        prompt.show(QStringLiteral("Falha Excluir"), QStringLiteral("Falha ao Tentar Excluir Relatório"), PromptIcon::Error);
-        return;
-    }
-    m_table->remove();
-    if (m_module.save(*m_table)) {
-        {
-            const QSignalBlocker blocker(lvRelatorios);
-            delete lvRelatorios->currentItem();
-        }
-        clearSelection();
-    }
-}
-
-void TFRelatorio::mnRenomearClick()
-{
-    if (!locateSelected())
-        return;
-    if (refuseSupplied(QStringLiteral("Esse Relatório não Pode Sofre Alteração\r\nSe Desejar Altera-lo Clique em "
-                                      "\"Opções\" >> \"Copiar\"")))
-        return;
-    Prompt &prompt = *m_module.context().prompt;
-    const std::optional<QString> name = prompt.input(captionGerador, QStringLiteral("Novo nome do Relatório"), selectedName());
-    if (!name)
-        return;
-    if (name->trimmed().isEmpty()) {
-        prompt.show(QStringLiteral("Validação"), nameInvalid, PromptIcon::Warning);
-        return;
-    }
-    m_table->edit();
-    m_table->setValue(nomeColumn, name->trimmed());
-    m_table->post();
-    if (m_module.save(*m_table))
-        lvRelatorios->currentItem()->setText(0, name->trimmed());
-}
-
-void TFRelatorio::mnCopiarClick()
-{
-    if (!locateSelected())
-        return;
-    const QByteArray layout = m_table->value(layoutColumn).toByteArray();
-    if (const std::optional<QString> name = askNewName())
-        storeNew(*name, layout);
-}
-
-QString TFRelatorio::exportFileName(const QString &templateName)
-{
-    QString name = templateName;
-    for (const QChar c : QStringLiteral(",.:/*-\u00B4\"()[]{}|"))
-        name.remove(c);
-    return name + QStringLiteral(".RTM");
-}
-
-void TFRelatorio::mnSalvarArquivoClick()
-{
-    if (!locateSelected()) {
-        m_module.context().prompt->show(QStringLiteral("Validação"), QStringLiteral("Selecione um Relatório"),
-                                        PromptIcon::Warning);
-        return;
-    }
-    const QString path = chooseSaveFile(QStringLiteral("Korvane Relatorio (*.RTM)"), exportFileName(selectedName()));
-    if (path.isEmpty())
-        return;
-    ReportComponent.setDesign(ReportTemplate::fromJson(m_table->value(layoutColumn).toByteArray()));
-    ReportComponent.design().saveToFile(path);
-}
-
-void TFRelatorio::mnCarregarArquivoClick()
-{
-    const QString path = chooseOpenFile(QStringLiteral("Korvane Relatórios (RTM) (*.RTM);;Todos (*.*) (*)"));
-    if (path.isEmpty())
-        return;
-    Prompt &prompt = *m_module.context().prompt;
-    const std::optional<QString> name = prompt.input(captionGerador, labelNome, QString());
-    if (!name) {
-        prompt.show(QStringLiteral("Atenção"), cancelled, PromptIcon::Information);
-        return;
-    }
-    if (name->trimmed().isEmpty()) {
-        prompt.show(QStringLiteral("Validação"), nameInvalid, PromptIcon::Warning);
-        return;
-    }
-    ReportTemplate design = ReportTemplate::fromFile(path); // refuses what is not a template of ours
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ReportTemplateError(QStringLiteral("Não foi possível ler o modelo de relatório \"%1\".").arg(path));
-    ReportComponent.setDesign(std::move(design));
-    storeNew(name->trimmed(), file.readAll());
-}
-
-bool TFRelatorio::saveDefault(std::optional<int> key)
-{
-    return m_module.setDefaultTemplate(*m_table, key);
-}
-
-void TFRelatorio::btnPadraoClick()
-{
-    if (m_table->isEmpty())
-        return;
-    saveDefault(selectedKey());
-    Desabilita();
-    Listar();
-}
-
-void TFRelatorio::btnOriginalClick()
-{
-    if (m_table->isEmpty())
-        return;
-    Prompt &prompt = *m_module.context().prompt;
-    if (prompt.ask({QStringLiteral("Atenção"), QStringLiteral("Tem certeza que deseja voltar o Layout Original ?"),
-                    PromptIcon::Question, Yes | No, No}) != Yes)
-        return;
-    if (!saveDefault(std::nullopt))
-        return;
-    Desabilita();
-    Listar();
-    prompt.show(QStringLiteral("Atenção"),
-                QStringLiteral("Layout Padrão Restaurado Com Sucesso! será Necessário Fechar a Tela Anterior..."),
-                PromptIcon::Information);
-}
-
-void TFRelatorio::btnOKClick()
-{
-    Prompt &prompt = *m_module.context().prompt;
-    if (m_module.save(*m_table))
-        prompt.show(QStringLiteral("Atenção"), QStringLiteral("Informações salvas com sucesso!"), PromptIcon::Information);
-    else
-        prompt.show(QStringLiteral("Erro"), QStringLiteral("Ocorreu algum erro! O layout não foi salvo!"), PromptIcon::Error);
-    Desabilita();
-}
 
 // On this form the editable controls come down to the preview's "Cancelar" button.
 void TFRelatorio::Abilita()

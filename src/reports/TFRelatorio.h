@@ -60,6 +60,14 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // RB_RELATORIOS' columns the manager reads and writes.
+    static inline const QString nomeColumn = QStringLiteral("NOME");
+    static inline const QString layoutColumn = QStringLiteral("LAYOUT");
+    static inline const QString padraoColumn = QStringLiteral("PADRAO");
+    static inline const QString codigoColumn = QStringLiteral("CODIGO");
+
+    // The controls, the list and the preview (TFRelatorio.cpp); the commands are in
+    // TFRelatorioCommands.cpp and the template files in TFRelatorioFiles.cpp.
     void buildControls();
     void selectLine(QTreeWidgetItem *item);
     QString selectedName() const;
@@ -69,8 +77,8 @@ private:
     // After a deletion: no line selected, an empty preview, and the screen's report back on
     // the design its prints would now use (the default template, else the built-in one).
     void clearSelection();
-    bool refuseSupplied(const QString &text);
-    std::optional<QString> askNewName();
+    // Locates the selected template; a supplied one may only be copied, and gets the refusal.
+    bool locateChangeable(const QString &refusal);
     // Appends a template of the pair, saves it and lists again.
     void storeNew(const QString &name, const QByteArray &layout);
     // Marks that template (none without a key) as the pair's only default and saves.

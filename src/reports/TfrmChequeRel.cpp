@@ -1,23 +1,12 @@
 #include "TfrmChequeRel.h"
 
-#include "ChequeListCsv.h"
 #include "ChequeListModel.h"
 #include "ChequeListReports.h"
-#include "Error.h"
-#include "Money.h"
-#include "TdmRelatorios.h"
-#include "context/AppContext.h"
-#include "context/Clock.h"
-#include "context/Prompt.h"
-#include "module/TDM.h"
 #include "report/Report.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,12 +21,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+// The register screen's controls, their layout and the routing of its keys.
+
 namespace kivo {
 
 namespace {
-
-const QString atencao = QStringLiteral("ATENÇÃO");
-const QString searchFirst = QStringLiteral("É Necessário Fazer uma Pequisa Antes de Imprimir ");
 
 template <typename Object>
 Object *named(Object *object, const char *name)
@@ -45,42 +33,6 @@ Object *named(Object *object, const char *name)
     object->setObjectName(QLatin1String(name));
     return object;
 }
-
-// The busy cursor while the search runs, put back however it ends.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
-
-// cdsCHEQUE of the data module loads one row by NUMERO for the deletion; its statement is
-// put back afterwards, as the issuing screen inserts through it.
-class OneChequeRow {
-public:
-    OneChequeRow(TDM &dm, const QVariant &numero)
-        : m_dm(dm), m_sql(dm.cdsCHEQUE.sql()), m_params(dm.cdsCHEQUE.params())
-    {
-        dm.cdsCHEQUE.close();
-        dm.cdsCHEQUE.setSql(QStringLiteral("SELECT * FROM CHEQUE_CONTROLE WHERE NUMERO = ?"));
-        dm.cdsCHEQUE.setParams({numero});
-        dm.open(dm.cdsCHEQUE);
-    }
-    ~OneChequeRow()
-    {
-        m_dm.cdsCHEQUE.close();
-        m_dm.cdsCHEQUE.setSql(m_sql);
-        m_dm.cdsCHEQUE.setParams(m_params);
-    }
-    OneChequeRow(const OneChequeRow &) = delete;
-    OneChequeRow &operator=(const OneChequeRow &) = delete;
-
-private:
-    TDM &m_dm;
-    QString m_sql;
-    QVariantList m_params;
-};
 
 QLineEdit *dateEdit(QWidget *parent, const char *name)
 {
@@ -305,16 +257,6 @@ void TfrmChequeRel::showEvent(QShowEvent *event)
     }
 }
 
-void TfrmChequeRel::FormShow()
-{
-    const auto &resolve = m_reports.settings().resolveInstallPath;
-    if (!resolve)
-        return;
-    const QString folder = resolve(QStringLiteral("RTM"));
-    if (!folder.isEmpty() && QFileInfo::exists(QDir(folder).filePath(listTemplateFile)))
-        m_reports.ImportReportTemplate(screenName, listTemplateFile, *RelLista);
-}
-
 bool TfrmChequeRel::eventFilter(QObject *watched, QEvent *event)
 {
     // Menus keep Enter for choosing their item.
@@ -341,218 +283,6 @@ void TfrmChequeRel::RGLocalizaClick()
 {
     MkEdtLocaliza->clear();
     MkEdtLocaliza->setFocus();
-}
-
-ChequeSearchFilter TfrmChequeRel::currentFilter() const
-{
-    ChequeSearchFilter filter;
-    filter.recordedFrom = EvDateEdit1->displayText();
-    filter.recordedTo = EvDateEdit2->displayText();
-    filter.chequeFrom = evDatDataNoChDe->displayText();
-    filter.chequeTo = evDatDataNoChAte->displayText();
-    filter.kind = static_cast<ChequeSearchFilter::Kind>(RGLocalizaItems->checkedId());
-    filter.text = MkEdtLocaliza->text();
-    filter.inconsistencies = chInc->isChecked();
-    filter.order = static_cast<ChequeSearchFilter::Order>(qMax(0, RadioOrdemItems->checkedId()));
-    filter.byAccount = rbAgruparItems->checkedId() == 1;
-    return filter;
-}
-
-QLineEdit *TfrmChequeRel::dateField(ChequeSearch::Field field) const
-{
-    switch (field) {
-    case ChequeSearch::Field::RecordedFrom: return EvDateEdit1;
-    case ChequeSearch::Field::RecordedTo: return EvDateEdit2;
-    case ChequeSearch::Field::ChequeFrom: return evDatDataNoChDe;
-    case ChequeSearch::Field::ChequeTo: return evDatDataNoChAte;
-    case ChequeSearch::Field::None: break;
-    }
-    return nullptr;
-}
-
-void TfrmChequeRel::frm_Cheque_RelClick()
-{
-    const ChequeSearchFilter filter = currentFilter();
-    const ChequeSearch::Result search = ChequeSearch::build(filter);
-    if (!search.ok()) {
-        m_context.prompt->show(atencao, search.message, PromptIcon::Information);
-        dateField(search.invalid)->setFocus();
-        return;
-    }
-    {
-        BusyCursor busy;
-        CDSLocaliza.close();
-        CDSLocaliza.setSql(search.sql);
-        CDSLocaliza.setParams(search.params);
-        m_dm.open(CDSLocaliza);
-    }
-    m_lastFilter = filter;
-    showPayeeColumns();
-    fitValueColumns();
-    showTotals();
-    followCurrentRow(CDSLocaliza.currentRow());
-}
-
-void TfrmChequeRel::showPayeeColumns()
-{
-    const bool inconsistencies = chInc->isChecked();
-    DBGCheques->setColumnHidden(ChequeListModel::originalPayeeColumn, !inconsistencies);
-    DBGCheques->setColumnWidth(ChequeListModel::originalPayeeColumn - 1, inconsistencies ? 179 : 298);
-    DBGCheques->setColumnWidth(ChequeListModel::originalPayeeColumn, 179);
-}
-
-void TfrmChequeRel::fitValueColumns()
-{
-    // The payee columns keep their widths: a long name is cut rather than pushing the rest away.
-    const QAbstractItemView *view = DBGCheques;
-    for (int column = 0; column < ChequeListModel::originalPayeeColumn - 1; ++column)
-        DBGCheques->setColumnWidth(column, qMax(DBGCheques->columnWidth(column), view->sizeHintForColumn(column)));
-}
-
-void TfrmChequeRel::showTotals()
-{
-    qint64 cents = 0;
-    const int count = CDSLocaliza.isOpen() ? CDSLocaliza.rowCount() : 0;
-    for (int row = 0; row < count; ++row)
-        cents += ChequeListModel::cents(CDSLocaliza.value(row, CDSLocaliza.columnIndex(QStringLiteral("VALOR"))));
-    lblTotais->setText(QStringLiteral("Cheques listados: %1     Valor total: %2")
-                           .arg(count)
-                           .arg(Money::fromCents(cents).format()));
-}
-
-void TfrmChequeRel::followCurrentRow(int row)
-{
-    if (row < 0 || row >= m_model->rowCount())
-        return;
-    const QModelIndex current = DBGCheques->currentIndex();
-    if (!current.isValid() || current.row() != row)
-        DBGCheques->setCurrentIndex(m_model->index(row, current.isValid() ? current.column() : 0));
-}
-
-void TfrmChequeRel::BBPrimeiro_RegistroClick()
-{
-    if (CDSLocaliza.isOpen() && !CDSLocaliza.isEmpty())
-        CDSLocaliza.setCurrentRow(0);
-}
-
-void TfrmChequeRel::BBRegistro_AnteriorClick()
-{
-    if (CDSLocaliza.isOpen() && CDSLocaliza.currentRow() > 0)
-        CDSLocaliza.setCurrentRow(CDSLocaliza.currentRow() - 1);
-}
-
-void TfrmChequeRel::BBProximo_RegistroClick()
-{
-    if (CDSLocaliza.isOpen() && CDSLocaliza.currentRow() + 1 < CDSLocaliza.rowCount())
-        CDSLocaliza.setCurrentRow(CDSLocaliza.currentRow() + 1);
-}
-
-void TfrmChequeRel::BBUltimo_RegistroClick()
-{
-    if (CDSLocaliza.isOpen() && !CDSLocaliza.isEmpty())
-        CDSLocaliza.setCurrentRow(CDSLocaliza.rowCount() - 1);
-}
-
-void TfrmChequeRel::BBImprimeClick()
-{
-    popImprimir->popup(BBImprime->mapToGlobal(QPoint(0, BBImprime->height())));
-}
-
-void TfrmChequeRel::BitLayoutClick()
-{
-    popLayout->popup(BitLayout->mapToGlobal(QPoint(0, BitLayout->height())));
-}
-
-bool TfrmChequeRel::refuseEmptyList(const QString &text)
-{
-    if (CDSLocaliza.isOpen() && !CDSLocaliza.isEmpty())
-        return false;
-    m_context.prompt->show(atencao, text, PromptIcon::Information);
-    return true;
-}
-
-void TfrmChequeRel::setReportData(Report &report)
-{
-    report.data().set(ChequeListReports::pipeline, ChequeListReports::rows(CDSLocaliza, m_dm));
-}
-
-void TfrmChequeRel::printReport(Report &report)
-{
-    if (refuseEmptyList(searchFirst))
-        return;
-    m_reports.LoadReportTemplate(this, screenName, report);
-    setReportData(report);
-    report.print(*m_context.reportSink, m_context.clock->now());
-}
-
-void TfrmChequeRel::ImprimirnaImpressoraSelecionada1Click()
-{
-    printReport(*RelLista);
-}
-
-void TfrmChequeRel::ImprimirnaLaserJatodeTinta1Click()
-{
-    printReport(*RelCopia);
-}
-
-void TfrmChequeRel::RelListaPreviewFormCreate(ReportTemplate &design)
-{
-    const bool wasOpen = m_dm.qrCliente.isOpen();
-    if (!wasOpen)
-        m_dm.open(m_dm.qrCliente);
-    const QString entity = m_dm.qrCliente.isEmpty() ? QString() : m_dm.qrCliente.value(QStringLiteral("CLNT1")).toString();
-    if (!wasOpen)
-        m_dm.qrCliente.close();
-    ChequeListReports::prepareList(design, entity, ChequeListReports::filterLine(m_lastFilter), m_lastFilter.byAccount);
-}
-
-void TfrmChequeRel::AlteraroLayoutdaImpressodoCheque1Click()
-{
-    setReportData(*RelLista);
-    m_reports.EditReportTemplates(screenName, *RelLista, this);
-}
-
-void TfrmChequeRel::AlteraroLayoutdaImpressodaCpiadoCheque1Click()
-{
-    setReportData(*RelCopia);
-    m_reports.EditReportTemplates(screenName, *RelCopia, this);
-}
-
-void TfrmChequeRel::btnExcluirChequeClick()
-{
-    if (refuseEmptyList(QStringLiteral("Nenhum cheque selecionado!")))
-        return;
-    const PromptMessage question{QStringLiteral("Confirma"), QStringLiteral("Excluir Cheque Impresso?"),
-                                 PromptIcon::Question, Ok | Cancel, Cancel};
-    if (m_context.prompt->ask(question) != Ok)
-        return;
-    {
-        OneChequeRow row(m_dm, CDSLocaliza.value(QStringLiteral("NUMERO")));
-        if (!m_dm.cdsCHEQUE.isEmpty()) {
-            m_dm.cdsCHEQUE.edit();
-            m_dm.cdsCHEQUE.setValue(QStringLiteral("EXCLUIDO"), QStringLiteral("S"));
-            m_dm.cdsCHEQUE.post();
-            m_dm.save(m_dm.cdsCHEQUE);
-        }
-    }
-    frm_Cheque_RelClick();
-}
-
-void TfrmChequeRel::btnExportarClick()
-{
-    if (refuseEmptyList(QStringLiteral("É Necessário Fazer uma Pesquisa Antes de Exportar")))
-        return;
-    const QString path = chooseExportFile(QStringLiteral("Cheques Impressos.csv"));
-    if (path.isEmpty())
-        return;
-    try {
-        ChequeListCsv::write(path, ChequeListCsv::build(CDSLocaliza, m_lastFilter.inconsistencies));
-    } catch (const Error &error) {
-        m_context.prompt->show(QStringLiteral("Erro"), error.message(), PromptIcon::Error);
-        return;
-    }
-    m_context.prompt->show(QStringLiteral("Atenção"), QStringLiteral("Lista de cheques exportada para o arquivo ") + path,
-                           PromptIcon::Information);
 }
 
 } // namespace kivo

@@ -67,10 +67,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The controls and their layout (TfrmChequeRel.cpp).
     void buildControls();
     QWidget *buildFilters();
     QWidget *buildButtons();
     void buildMenus();
+    // The search (TfrmChequeRelSearch.cpp); printing and the actions are in
+    // TfrmChequeRelReports.cpp and TfrmChequeRelActions.cpp.
     ChequeSearchFilter currentFilter() const;
     QLineEdit *dateField(ChequeSearch::Field field) const;
     void showPayeeColumns();
