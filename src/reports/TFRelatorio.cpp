@@ -1,5 +1,6 @@
 #include "TFRelatorio.h"
 
+#include "Named.h"
 #include "ReportTemplateTable.h"
 #include "TdmRelatorios.h"
 #include "context/AppContext.h"
@@ -29,12 +30,6 @@ namespace kivo {
 namespace {
 constexpr int keyRole = Qt::UserRole;
 
-template <typename Button>
-Button *named(Button *button, const char *name)
-{
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
 } // namespace
 
 TFRelatorio::TFRelatorio(TdmRelatorios &module, const QString &formName, Report &report, QWidget *parent)

@@ -2,6 +2,7 @@
 
 #include "ChequeListModel.h"
 #include "ChequeListReports.h"
+#include "Named.h"
 #include "report/Report.h"
 
 #include <QButtonGroup>
@@ -26,13 +27,6 @@
 namespace kivo {
 
 namespace {
-
-template <typename Object>
-Object *named(Object *object, const char *name)
-{
-    object->setObjectName(QLatin1String(name));
-    return object;
-}
 
 QLineEdit *dateEdit(QWidget *parent, const char *name)
 {
