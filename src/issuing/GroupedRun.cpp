@@ -100,9 +100,7 @@ void GroupedRun::run()
 
 bool GroupedRun::printerPrintsGroups()
 {
-    const bool matrixReport =
-        (m_screen.ckMatricial->isChecked() || m_screen.ckSlip->isChecked()) && m_screen.cheqLayout->isChecked();
-    if (matrixReport)
+    if (m_screen.printerOptions().printsAdjustedReport())
         return true;
     tell(QStringLiteral("Os cheques da lista de OP são impressos juntos somente na impressora \"Matricial\" ou "
                         "\"SLIP 80 TN\" com \"Ajustar Layout (rbuilder)\" marcado.\r\n"

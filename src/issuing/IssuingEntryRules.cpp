@@ -24,6 +24,20 @@ void digitsAndComma(const EntryKey &key, const QString &enterTarget, EntryOutcom
     outcome.consumed = !(c.isDigit() || c == u',' || c == u'\b');
 }
 
+const QString chequeField = QStringLiteral("edCheque");
+
+// The cheque number field of each mode's document; a commitment has none.
+QString modeChequeField(std::optional<SourceKind> mode)
+{
+    if (mode == SourceKind::PaymentOrder)
+        return QStringLiteral("edChequeO");
+    if (mode == SourceKind::BankTransfer)
+        return QStringLiteral("edNumCheque");
+    if (mode == SourceKind::RevenueRefund)
+        return QStringLiteral("edChequeR");
+    return {};
+}
+
 } // namespace
 
 EntryOutcome IssuingEntryRules::keyPressed(const QString &control, const EntryKey &key, const EntryContext &context)
@@ -83,6 +97,39 @@ QString IssuingEntryRules::lineCountCaption(const QString &history)
         lines = int(text.count(u'\n')) + 1;
     }
     return QStringLiteral("Total de Linhas ") + QString::number(lines);
+}
+
+QString IssuingEntryRules::firstField(std::optional<SourceKind> mode, bool listingOrderLines)
+{
+    if (listingOrderLines)
+        return QStringLiteral("GridCheqord");
+    if (!mode)
+        return {};
+    switch (*mode) {
+    case SourceKind::Commitment: return QStringLiteral("edEmpenho");
+    case SourceKind::PaymentOrder: return QStringLiteral("edOrdem");
+    case SourceKind::BankTransfer: return QStringLiteral("edTransf");
+    case SourceKind::RevenueRefund: return QStringLiteral("edReceita");
+    }
+    return {};
+}
+
+QString IssuingEntryRules::chequeNumberCopy(const QString &typedIn, std::optional<SourceKind> mode,
+                                            const std::function<QString(const QString &)> &text)
+{
+    const QString modeField = modeChequeField(mode);
+    if (modeField.isEmpty())
+        return {};
+    if (typedIn == chequeField)
+        return text(modeField).isEmpty() ? QString() : modeField;
+    return typedIn == modeField ? chequeField : QString();
+}
+
+QString IssuingEntryRules::chequeNumberLeft(const QString &field, const QString &text)
+{
+    const bool documentCheque = field == QLatin1String("edChequeO") || field == QLatin1String("edNumCheque")
+                                || field == QLatin1String("edChequeR");
+    return documentCheque && !text.isEmpty() ? chequeField : QString();
 }
 
 } // namespace kivo

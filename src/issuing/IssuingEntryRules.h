@@ -1,7 +1,11 @@
 #pragma once
 
+#include "ChequeData.h"
+
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 namespace kivo {
 
@@ -40,6 +44,20 @@ public:
 
     // "Total de Linhas N" of the history; a last line break opens no line.
     static QString lineCountCaption(const QString &history);
+
+    // The field that takes the focus when the screen opens: the command line's list of order
+    // lines, or the mode's document number.
+    static QString firstField(std::optional<SourceKind> mode, bool listingOrderLines);
+
+    // A cheque number typed in the cheque tab (edCheque) or in the mode's own cheque field is
+    // copied to the other, so that what the clerk sees is what is printed and recorded; into
+    // the mode's field only once it holds a number. The field to copy to, or empty; `text`
+    // gives a field's text.
+    static QString chequeNumberCopy(const QString &typedIn, std::optional<SourceKind> mode,
+                                    const std::function<QString(const QString &)> &text);
+    // Leaving a document's cheque field with a number makes it the cheque's own: "edCheque",
+    // or empty.
+    static QString chequeNumberLeft(const QString &field, const QString &text);
 };
 
 } // namespace kivo

@@ -158,12 +158,12 @@ void PrintCommand::showBankName(TImpCheque &screen, TDM &dm)
 
 std::optional<ReportDocument> PrintCommand::reportPage(const Run &run)
 {
-    const std::optional<PrinterKind> kind = m_screen.printerKind();
+    const PrinterOptions options = m_screen.printerOptions();
     const QVariantMap row = ChequeReportPrints::chequeRow(run.cheque, composeCheque(run.cheque));
     const QDateTime now = m_context.clock->now();
-    if (kind == PrinterKind::Laser)
+    if (options.printerKind == PrinterKind::Laser)
         return ChequeReportPrints::renderRelatorioAvulso(row, &m_screen, m_reports, now);
-    if ((kind != PrinterKind::Matricial && kind != PrinterKind::Slip) || !m_screen.cheqLayout->isChecked())
+    if (!options.printsAdjustedReport())
         return std::nullopt;
     return ChequeReportPrints::renderRelPrint({row}, ChequeLayout::read(m_dm.Conexao(), m_screen.edBanco->text()),
                                               m_screen.linhasRBuilder->value(), true, now);

@@ -134,22 +134,13 @@ void TImpCheque::connectHandlers()
 
 void TImpCheque::mirrorChequeNumbers()
 {
-    // The document's own number field wins over the cheque tab's (the number printed and
-    // recorded), so a number typed in either one is copied to the other: what the user sees
-    // is what is printed.
-    const QList<QPair<QLineEdit *, SourceKind>> documentFields = {{edChequeO, SourceKind::PaymentOrder},
-                                                                   {edNumCheque, SourceKind::BankTransfer},
-                                                                   {edChequeR, SourceKind::RevenueRefund}};
-    for (const auto &[field, kind] : documentFields) {
-        connect(edCheque, &QLineEdit::textEdited, field, [this, field = field, kind = kind](const QString &text) {
-            if (sourceKind() == kind && !field->text().isEmpty())
-                field->setText(text);
+    for (QLineEdit *field : {edCheque, edChequeO, edNumCheque, edChequeR})
+        connect(field, &QLineEdit::textEdited, this, [this, field](const QString &text) {
+            const QString copy = IssuingEntryRules::chequeNumberCopy(
+                field->objectName(), sourceKind(), [this](const QString &name) { return m_port->text(name); });
+            if (auto *target = qobject_cast<QLineEdit *>(m_controls.value(copy)))
+                target->setText(text);
         });
-        connect(field, &QLineEdit::textEdited, edCheque, [this, kind = kind](const QString &text) {
-            if (sourceKind() == kind)
-                edCheque->setText(text);
-        });
-    }
 }
 
 // --- form events ------------------------------------------------------------------------
@@ -232,16 +223,8 @@ void TImpCheque::applyCommandLine()
 
 void TImpCheque::focusModeField()
 {
-    if (!gbBaixa->isHidden())
-        GridCheqord->setFocus();
-    else if (empcheck->isChecked())
-        edEmpenho->setFocus();
-    else if (ordemcheck->isChecked())
-        edOrdem->setFocus();
-    else if (transCheque->isChecked())
-        edTransf->setFocus();
-    else if (recCheque->isChecked())
-        edReceita->setFocus();
+    if (QWidget *first = m_controls.value(IssuingEntryRules::firstField(sourceKind(), !gbBaixa->isHidden())))
+        first->setFocus();
 }
 
 void TImpCheque::applyLock(const QString &lockSetting)
@@ -494,11 +477,9 @@ void TImpCheque::onFocusOut(QWidget *widget)
         m_transfers->numberLeft();
     } else if (widget == edReceita) {
         m_refunds->numberLeft();
-    } else if (widget == edChequeO || widget == edNumCheque || widget == edChequeR) {
-        // The number found with the document becomes the cheque's own number.
-        const QString number = static_cast<QLineEdit *>(widget)->text();
-        if (!number.isEmpty())
-            edCheque->setText(number);
+    } else if (auto *field = qobject_cast<QLineEdit *>(widget)) {
+        if (!IssuingEntryRules::chequeNumberLeft(field->objectName(), field->text()).isEmpty())
+            edCheque->setText(field->text());
     }
 }
 
@@ -538,11 +519,10 @@ void TImpCheque::refreshPreview()
     if (!m_shown)
         return;
     const QString bank = edBanco->text().trimmed();
-    const std::optional<PrinterKind> kind = printerKind();
-    const bool adjusted = (kind == PrinterKind::Matricial || kind == PrinterKind::Slip) && cheqLayout->isChecked();
-    const ChequePreviewModel::Preview preview =
-        ChequePreviewModel::build(chequeData(), kind, m_previewLayouts.layout(m_dm, bank),
-                                  adjusted ? std::optional(linhasRBuilder->value()) : std::nullopt);
+    const PrinterOptions options = printerOptions();
+    const ChequePreviewModel::Preview preview = ChequePreviewModel::build(
+        chequeData(), options.printerKind, m_previewLayouts.layout(m_dm, bank),
+        options.printsAdjustedReport() ? std::optional(options.linhasRBuilder) : std::nullopt);
     imgPreview->setDocument(preview.document);
     lblAvisoExtenso->setText(preview.warning());
     lblAvisoExtenso->setVisible(!lblAvisoExtenso->text().isEmpty());

@@ -179,3 +179,47 @@ TEST(EarlierChequeFill, FillsOnlyTheFieldsLeftEmpty)
         EXPECT_EQ(fill.items(), c.filled);
     }
 }
+
+TEST(IssuingEntryRules, TheScreenOpensOnTheModesDocumentOrOnTheListedOrderLines)
+{
+    const struct {
+        std::optional<SourceKind> mode;
+        bool listing;
+        const char *field;
+    } cases[] = {{SourceKind::Commitment, false, "edEmpenho"},   {SourceKind::PaymentOrder, false, "edOrdem"},
+                 {SourceKind::BankTransfer, false, "edTransf"},  {SourceKind::RevenueRefund, false, "edReceita"},
+                 {SourceKind::PaymentOrder, true, "GridCheqord"}, {std::nullopt, false, ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(IssuingEntryRules::firstField(c.mode, c.listing), QLatin1String(c.field)) << c.field;
+}
+
+TEST(IssuingEntryRules, ATypedChequeNumberIsCopiedBetweenTheChequeAndItsDocument)
+{
+    const QHash<QString, QString> screen = {{"edChequeO", "850002"}, {"edNumCheque", ""}, {"edChequeR", "850020"}};
+    const auto text = [&](const QString &field) { return screen.value(field); };
+    const struct {
+        const char *typedIn;
+        std::optional<SourceKind> mode;
+        const char *copiedTo;
+    } cases[] = {
+        {"edCheque", SourceKind::PaymentOrder, "edChequeO"},
+        {"edChequeO", SourceKind::PaymentOrder, "edCheque"},
+        // The transfer's field is empty: no document was loaded, so the cheque keeps its own.
+        {"edCheque", SourceKind::BankTransfer, ""},
+        {"edNumCheque", SourceKind::BankTransfer, "edCheque"},
+        {"edCheque", SourceKind::RevenueRefund, "edChequeR"},
+        // Another mode's field, and a commitment, which has none, copy nothing.
+        {"edChequeR", SourceKind::PaymentOrder, ""},
+        {"edCheque", SourceKind::Commitment, ""},
+        {"edCheque", std::nullopt, ""},
+        {"edValorCH", SourceKind::PaymentOrder, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(IssuingEntryRules::chequeNumberCopy(QLatin1String(c.typedIn), c.mode, text),
+                  QLatin1String(c.copiedTo))
+            << c.typedIn;
+
+    EXPECT_EQ(IssuingEntryRules::chequeNumberLeft("edNumCheque", "860020"), "edCheque");
+    EXPECT_EQ(IssuingEntryRules::chequeNumberLeft("edChequeO", ""), "");
+    EXPECT_EQ(IssuingEntryRules::chequeNumberLeft("edValorCH", "1,00"), "");
+}

@@ -12,4 +12,9 @@ QString PrinterOptions::serialPortName() const
     return QStringLiteral("COM%1").arg(serialPortNumber());
 }
 
+bool PrinterOptions::printsAdjustedReport() const
+{
+    return (printerKind == PrinterKind::Matricial || printerKind == PrinterKind::Slip) && cheqLayout;
+}
+
 } // namespace kivo

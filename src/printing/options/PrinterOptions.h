@@ -42,6 +42,10 @@ struct PrinterOptions {
     // "COM1".."COM6" of RgPortaSerial, and its number 1..6 ("COM1" when none is chosen).
     QString serialPortName() const;
     int serialPortNumber() const;
+
+    // The matrix and slip printers print through the page report "rel_print" at the bank's
+    // layout when "Ajustar Layout (rbuilder)" is checked.
+    bool printsAdjustedReport() const;
 };
 
 } // namespace kivo

@@ -156,3 +156,21 @@ TEST_F(PrinterOptionsFileTest, EveryPrinterRoundTrips)
 }
 
 } // namespace
+
+TEST(PrinterOptions, OnlyTheMatrixAndSlipPrintersWithTheAdjustedLayoutPrintThroughTheReport)
+{
+    for (const PrinterKindInfo &info : printerKinds()) {
+        for (const bool adjusted : {false, true}) {
+            PrinterOptions options;
+            options.printerKind = info.kind;
+            options.cheqLayout = adjusted;
+            const bool expected =
+                adjusted && (info.kind == PrinterKind::Matricial || info.kind == PrinterKind::Slip);
+            EXPECT_EQ(options.printsAdjustedReport(), expected) << info.radioButton << " " << adjusted;
+        }
+    }
+    PrinterOptions none;
+    none.printerKind.reset();
+    none.cheqLayout = true;
+    EXPECT_FALSE(none.printsAdjustedReport());
+}
