@@ -1,26 +1,14 @@
+// The main window's frame: the header, the shortcut panel, the status bar and the rule of
+// its one child window. Its start, ports, menus and screens live in the MainWindow*.cpp files.
 #include "TFrmPrincipalChq.h"
 
 #include "BannerPicture.h"
-#include "BematechInstallCheck.h"
 #include "BematechPort.h"
-#include "ContinuousForm.h"
 #include "FlatMenuStyle.h"
-#include "TConfImpre.h"
-#include "TFrmConectando.h"
-#include "Version.h"
-#include "context/AppContext.h"
-#include "context/Environment.h"
-#include "context/Prompt.h"
-#include "devices/Devices.h"
-#include "module/TDM.h"
-#include "module/UnhandledErrorHandler.h"
-#include "settings/IniFile.h"
-#include "settings/LocateSettingsFolder.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QMdiSubWindow>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -29,14 +17,7 @@
 namespace kivo {
 
 namespace {
-const QString Section = QStringLiteral("Cheque");
-const QString StationFileName = QStringLiteral("ParamCheque.ini");
 constexpr int HeaderHeight = 71;
-
-QString secondArgument(const Environment &environment)
-{
-    return environment.arguments().value(1).trimmed().toUpper();
-}
 } // namespace
 
 TFrmPrincipalChq::TFrmPrincipalChq(AppContext &context, TDM &dm, TdmRelatorios &reports, QWidget *parent)
@@ -180,179 +161,6 @@ void TFrmPrincipalChq::setShortcutsVisible(bool visible)
     btnExibirAtalhos->setVisible(!visible);
 }
 
-void TFrmPrincipalChq::FormCreate()
-{
-    const Environment &environment = *m_context.environment;
-    if (environment.arguments().value(0) != QLatin1String("ok")) {
-        m_context.prompt->show(QStringLiteral("Atenção"),
-                               QStringLiteral("Este programa só pode ser executado pelo Módulo Contas !"),
-                               PromptIcon::Error);
-        // Not started by the suite: nothing of the station or the database is touched.
-        m_endRequested = true;
-        return;
-    }
-    TFrmConectando waiting;
-    waiting.show();
-    waiting.repaint();
-    ChequeSettingsFile = IniFile::pathIn(LocateSettingsFolder(environment, StationFileName), StationFileName);
-    // Writing the continuous form below creates a missing file: whether the station had one
-    // is known only now.
-    m_stationFileExisted = IniFile(ChequeSettingsFile).exists();
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); // dates as dd/mm/yyyy
-
-    // The first dataset opened connects to the database. A station without the layout of
-    // bank 001 is offered the treasury's layout in memory; nothing is stored.
-    try {
-        m_dm.openLayout();
-        if (m_dm.cdsLayoutChq.isEmpty()) {
-            m_dm.cdsLayoutChq.append();
-            const std::pair<const char *, QVariant> treasury[] = {
-                {"BANCO", QStringLiteral("000")}, {"NOME", QStringLiteral("TESOURARIA")},
-                {"TOP1", 7.76},   {"TOP2", 11.38},  {"TOP3", 21.43}, {"TOP4", 29.9},   {"TOP5", 29.9},
-                {"TOP6", 29.9},   {"TOP7", 29.9},   {"LEFT1", 152.66}, {"LEFT2", 14.55}, {"LEFT3", 17.73},
-                {"LEFT4", 94.72}, {"LEFT5", 122.5}, {"LEFT6", 136.26}, {"LEFT7", 160.6}};
-            for (const auto &[column, value] : treasury)
-                m_dm.cdsLayoutChq.setValue(QLatin1String(column), value);
-            m_dm.cdsLayoutChq.post();
-        }
-    } catch (...) {
-        // Without a connection no screen can work: the program entry ends with the reason.
-        if (!m_dm.isConnected())
-            throw;
-        reportCreationError(); // a damaged layout row spoils only what reads it
-    }
-    m_dm.cdsLayoutChq.close();
-    waiting.close();
-    try {
-        ContinuousForm::writeDefaultsWhenMissing(ChequeSettingsFile);
-    } catch (...) {
-        reportCreationError(); // the form settings are asked for again at the next start
-    }
-}
-
-void TFrmPrincipalChq::reportCreationError()
-{
-    UnhandledErrorHandler::handle(this, std::current_exception());
-}
-
-void TFrmPrincipalChq::FormShow()
-{
-    const Environment &environment = *m_context.environment;
-    m_dm.MultiEntity = environment.userValue(QStringLiteral("MULT")).toString() == QLatin1String("SIM");
-    m_dm.EntityCode = environment.userValue(QStringLiteral("EMPRESA")).toString();
-    if (m_dm.MultiEntity) {
-        m_dm.qrEntidade.setParams({m_dm.EntityCode.toInt()});
-        m_dm.open(m_dm.qrEntidade);
-        if (m_dm.qrEntidade.isEmpty()) {
-            lblEntidade->clear();
-            m_dm.MultiEntity = false;
-        } else {
-            lblEntidade->setText(m_dm.qrEntidade.value(QStringLiteral("EMPRESA")).toString() + QStringLiteral(". ")
-                                 + m_dm.qrEntidade.value(QStringLiteral("NOME")).toString());
-        }
-        m_dm.qrEntidade.close();
-    }
-
-    m_dm.open(m_dm.qrCliente);
-    const QString version = QString::fromLatin1(ProgramVersion);
-    stbAno->setText(QStringLiteral("Ano ") + m_dm.qrCliente.value(QStringLiteral("MEXER")).toString());
-    stbEntidade->setText(m_dm.qrCliente.value(QStringLiteral("CLNT1")).toString());
-    stbVersao->setText(QStringLiteral("Versão : ") + version);
-    m_dm.qrCliente.close();
-    setWindowTitle(QStringLiteral("Impressão de Cheques   -    Versão : ") + version);
-
-    IniFile station(ChequeSettingsFile);
-    QString port;
-    if (m_stationFileExisted) {
-        port = station.readString(Section, QStringLiteral("Porta"));
-        const QString printer = station.readString(Section, QStringLiteral("ImpPadrao"));
-        // Only a serial port is ticked here; "Nenhuma" is ticked when a Bematech port is set up.
-        for (QAction *item : std::as_const(mainPortItems))
-            item->setChecked(item->text() == port && port.startsWith(QLatin1String("COM")));
-        ConfiguredPrinter = printer;
-        if (!printer.trimmed().isEmpty())
-            showConfiguredPrinter();
-        if (printer == QLatin1String("Bematech"))
-            IniciaPorta(port);
-        if (port.contains(QLatin1String("COM")))
-            checkBematechInstallation();
-    } else {
-        m_context.prompt->show(QStringLiteral("Validação"),
-                               QStringLiteral("Porta de Comunicação com Impressora Bematech DP20 Desconfigurada"),
-                               PromptIcon::Information);
-        // The new station file gets the port keys, empty. An existing one keeps its own: the
-        // serial printers' port is the user's choice on the issuing screen.
-        SalvaPorta(port);
-    }
-
-    const QString start = secondArgument(environment);
-    if (start == QLatin1String("BAIXA") || start == QLatin1String("TRANSF") || start == QLatin1String("RECEITA"))
-        openIssuingScreen();
-}
-
-void TFrmPrincipalChq::showConfiguredPrinter()
-{
-    lblImpressora->setText(QStringLiteral("Impressora Configurada: ") + ConfiguredPrinter);
-}
-
-void TFrmPrincipalChq::checkBematechInstallation()
-{
-    const QString missing = missingBematechFiles(m_context.devices->settings(), *m_context.environment);
-    if (missing.isEmpty())
-        return;
-    m_context.prompt->show(QStringLiteral("Validação"), missing, PromptIcon::Warning);
-    disableIssuing();
-}
-
-void TFrmPrincipalChq::disableIssuing()
-{
-    btnEmitirCheque->setEnabled(false);
-    btnCadastroBancos->setEnabled(false);
-    mnImpressao->menuAction()->setEnabled(false);
-    mnProgramacao->menuAction()->setEnabled(false);
-}
-
-BematechPort &TFrmPrincipalChq::bematech()
-{
-    if (!m_bematech)
-        m_bematech = std::make_unique<BematechPort>(*m_context.devices, *m_context.prompt,
-                                                    secondArgument(*m_context.environment) == QLatin1String("BAIXA"));
-    return *m_bematech;
-}
-
-int TFrmPrincipalChq::BematechResult() const
-{
-    return m_bematech ? m_bematech->BematechResult : 0;
-}
-
-void TFrmPrincipalChq::IniciaPorta(const QString &port)
-{
-    bematech().IniciaPorta(port);
-    for (QAction *item : std::as_const(mainPortItems))
-        item->setChecked(item->text() == port);
-    const bool portInUse = port != QLatin1String(BematechPort::NoPort);
-    for (QMenu *menu : std::as_const(bematechMenus))
-        menu->menuAction()->setEnabled(portInUse);
-}
-
-void TFrmPrincipalChq::SalvaPorta(const QString &port)
-{
-    IniFile(ChequeSettingsFile)
-        .writeStrings(Section, {{QStringLiteral("Porta"), port}, {QStringLiteral("PortaSerial"), port}});
-}
-
-void TFrmPrincipalChq::choosePort(const QString &port)
-{
-    IniciaPorta(port);
-    SalvaPorta(port);
-}
-
-void TFrmPrincipalChq::leaveWithPortRelease()
-{
-    if (bematech().releaseForExit())
-        close();
-}
-
 void TFrmPrincipalChq::btnSairClick()
 {
     if (activeChild()) {
@@ -360,16 +168,6 @@ void TFrmPrincipalChq::btnSairClick()
         return;
     }
     close();
-}
-
-void TFrmPrincipalChq::chooseMatrixPrinter()
-{
-    TConfImpre dialog(this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    ConfiguredPrinter = dialog.cbImpressora->currentText();
-    showConfiguredPrinter();
-    IniFile(ChequeSettingsFile).writeString(Section, QStringLiteral("PortaMatrix"), ConfiguredPrinter);
 }
 
 QWidget *TFrmPrincipalChq::activeChild() const

@@ -104,6 +104,8 @@ private:
     void buildStatusBar();
     void buildMainMenu();
     void buildPopupMenu();
+    // Reads the station file's port and printer keys, or writes them to a new station file.
+    void startStationPorts();
     void checkBematechInstallation();
     void showConfiguredPrinter();
     void disableIssuing();

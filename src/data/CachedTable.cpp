@@ -1,5 +1,6 @@
 #include "CachedTable.h"
 
+#include "CachedTableSql.h"
 #include "DatabaseError.h"
 #include "firebird/Attachment.h"
 #include "firebird/Numeric.h"
@@ -9,32 +10,21 @@
 
 namespace kivo {
 
-struct CachedTable::Row {
-    QVariantList values;
-    QVariantList original;
-    RowStatus status = RowStatus::Unmodified;
-};
-
 namespace {
 const QString NotEditing = QStringLiteral("Dataset not in edit or insert mode");
 const QString Closed = QStringLiteral("Cannot perform this operation on a closed dataset");
 const QString Empty = QStringLiteral("Cannot perform this operation on an empty dataset");
-const QString Changed = QStringLiteral("Record not found or changed by another user");
 
 bool isText(const fb::ColumnInfo &c)
 {
     return c.type == SQL_TEXT || c.type == SQL_VARYING;
 }
-
-bool sameValue(const QVariant &a, const QVariant &b)
-{
-    if (a.isNull() || b.isNull())
-        return a.isNull() == b.isNull();
-    return a == b;
-}
 } // namespace
 
-CachedTable::CachedTable(QString name, QObject *parent) : QObject(parent), m_name(std::move(name)) {}
+CachedTable::CachedTable(QString name, QObject *parent) : QObject(parent)
+{
+    m_description.name = std::move(name);
+}
 CachedTable::~CachedTable() = default;
 
 void CachedTable::open(fb::Attachment &attachment)
@@ -55,7 +45,7 @@ void CachedTable::openEmpty(fb::Attachment &attachment)
 {
     fb::Transaction transaction = attachment.begin(fb::TransactionOptions::readOnlyCommitted());
     fb::Statement statement(transaction, m_sql);
-    m_columns = statement.columns();
+    m_description.columns = statement.columns();
     m_rows.clear();
     m_deleted.clear();
     m_editBuffer.reset();
@@ -68,7 +58,7 @@ void CachedTable::openEmpty(fb::Attachment &attachment)
 
 void CachedTable::load(fb::Statement &statement)
 {
-    m_columns = statement.columns();
+    m_description.columns = statement.columns();
     m_rows.clear();
     m_deleted.clear();
     m_editBuffer.reset();
@@ -98,7 +88,7 @@ void CachedTable::close()
 void CachedTable::refresh(fb::Attachment &attachment)
 {
     requireOpen();
-    const QVariantList key = m_current >= 0 && !m_keyColumns.isEmpty()
+    const QVariantList key = m_current >= 0 && !m_description.keyColumns.isEmpty()
         ? keyValuesOf(m_rows[std::size_t(m_current)], false) : QVariantList();
     open(attachment);
     if (key.isEmpty())
@@ -113,32 +103,19 @@ void CachedTable::refresh(fb::Attachment &attachment)
 
 int CachedTable::columnIndex(const QString &column) const
 {
-    for (std::size_t i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i].name.compare(column, Qt::CaseInsensitive) == 0)
-            return int(i);
-    return -1;
+    return kivo::columnIndex(m_description, column);
 }
-
-namespace {
-int requireColumn(const CachedTable &table, const QString &column)
-{
-    const int index = table.columnIndex(column);
-    if (index < 0)
-        throw DatasetError(QStringLiteral("%1: Field '%2' not found").arg(table.name(), column));
-    return index;
-}
-} // namespace
 
 bool CachedTable::isRequired(const QString &column) const
 {
-    const auto &c = m_columns[std::size_t(requireColumn(*this, column))];
-    return !c.nullable && !m_excluded.contains(c.name, Qt::CaseInsensitive)
-        && c.relation.compare(m_updateTable, Qt::CaseInsensitive) == 0;
+    const auto &c = m_description.columns[std::size_t(requireColumn(m_description, column))];
+    return !c.nullable && !m_description.excludedColumns.contains(c.name, Qt::CaseInsensitive)
+        && c.relation.compare(m_description.updateTable, Qt::CaseInsensitive) == 0;
 }
 
 int CachedTable::textSize(const QString &column) const
 {
-    const auto &c = m_columns[std::size_t(requireColumn(*this, column))];
+    const auto &c = m_description.columns[std::size_t(requireColumn(m_description, column))];
     return isText(c) ? int(c.length) : 0;
 }
 
@@ -182,7 +159,7 @@ void CachedTable::next()
 bool CachedTable::locate(const QString &column, const QVariant &value)
 {
     requireOpen();
-    const int index = requireColumn(*this, column);
+    const int index = requireColumn(m_description, column);
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         if (sameValue(m_rows[i].values[index], value)) {
             setCurrentRow(int(i));
@@ -195,9 +172,9 @@ bool CachedTable::locate(const QString &column, const QVariant &value)
 QVariant CachedTable::value(const QString &column) const
 {
     requireOpen();
-    const int index = requireColumn(*this, column);
+    const int index = requireColumn(m_description, column);
     if (m_current < 0)
-        return QVariant(fb::valueType(m_columns[std::size_t(index)]));
+        return QVariant(fb::valueType(m_description.columns[std::size_t(index)]));
     return m_rows[std::size_t(m_current)].values[index];
 }
 
@@ -210,9 +187,9 @@ QVariant CachedTable::value(int row, int column) const
 void CachedTable::setValue(const QString &column, const QVariant &value)
 {
     requireEditing();
-    const int index = requireColumn(*this, column);
+    const int index = requireColumn(m_description, column);
     QVariant stored = value;
-    const auto &c = m_columns[std::size_t(index)];
+    const auto &c = m_description.columns[std::size_t(index)];
     // Text longer than its column is cut to the column's size, as a string field would.
     if (isText(c) && value.typeId() == QMetaType::QString && value.toString().size() > qsizetype(c.length))
         stored = value.toString().left(qsizetype(c.length));
@@ -231,7 +208,7 @@ void CachedTable::append()
     if (m_state != State::Browse)
         post();
     Row row;
-    for (const auto &c : m_columns)
+    for (const auto &c : m_description.columns)
         row.values.append(QVariant(fb::valueType(c)));
     row.status = RowStatus::Inserted;
     m_rows.push_back(std::move(row));
@@ -349,49 +326,12 @@ void CachedTable::cancelUpdates()
     emit rowsReset();
 }
 
-int CachedTable::applyUpdates(fb::Transaction &transaction)
-{
-    requireOpen();
-    if (m_state != State::Browse)
-        post();
-    if (m_keyColumns.isEmpty())
-        throw DatasetError(QStringLiteral("Unable to find record. No key specified"));
-    m_failures.clear();
-    auto attempt = [&](const Row &row, auto &&write) {
-        try {
-            write();
-        } catch (const DatabaseError &e) {
-            m_failures.append({e.message(), e.errorCodes(), keyValuesOf(row, true)});
-        } catch (const Error &e) {
-            m_failures.append({e.message(), {}, keyValuesOf(row, true)});
-        }
-    };
-    for (const Row &row : m_deleted)
-        attempt(row, [&] { applyDelete(transaction, row); });
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const Row &row = m_rows[i];
-        if (row.status == RowStatus::Modified)
-            attempt(row, [&] { applyUpdate(transaction, row); });
-        else if (row.status == RowStatus::Inserted)
-            attempt(row, [&] { applyInsert(transaction, int(i)); });
-    }
-    return int(m_failures.size());
-}
-
-void CachedTable::acceptChanges()
-{
-    m_deleted.clear();
-    for (Row &row : m_rows) {
-        row.original = row.values;
-        row.status = RowStatus::Unmodified;
-    }
-}
 
 QVariant CachedTable::sum(const QString &column) const
 {
     requireOpen();
-    const int index = requireColumn(*this, column);
-    const auto &c = m_columns[std::size_t(index)];
+    const int index = requireColumn(m_description, column);
+    const auto &c = m_description.columns[std::size_t(index)];
     if (c.scale < 0) {
         Numeric total{0, c.scale};
         for (const Row &row : m_rows)
@@ -426,23 +366,11 @@ void CachedTable::requireEditing() const
 
 void CachedTable::checkRequired(const Row &row) const
 {
-    for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        const QString &name = m_columns[i].name;
+    for (std::size_t i = 0; i < m_description.columns.size(); ++i) {
+        const QString &name = m_description.columns[i].name;
         if (row.values[int(i)].isNull() && isRequired(name))
             throw DatasetError(QStringLiteral("Field '%1' must have a value").arg(name));
     }
-}
-
-QStringList CachedTable::writableColumns() const
-{
-    QStringList out;
-    for (const auto &c : m_columns) {
-        if (m_excluded.contains(c.name, Qt::CaseInsensitive))
-            continue;
-        if (c.relation.isEmpty() || c.relation.compare(m_updateTable, Qt::CaseInsensitive) == 0)
-            out << c.name;
-    }
-    return out;
 }
 
 QVariantList CachedTable::keyValuesOf(const Row &row, bool original) const
@@ -450,135 +378,9 @@ QVariantList CachedTable::keyValuesOf(const Row &row, bool original) const
     // A row never read from the database has no original values.
     const QVariantList &source = original && !row.original.isEmpty() ? row.original : row.values;
     QVariantList values;
-    for (const QString &key : m_keyColumns)
-        values << source.value(requireColumn(*this, key));
+    for (const QString &key : m_description.keyColumns)
+        values << source.value(requireColumn(m_description, key));
     return values;
-}
-
-namespace {
-// The table's own name of a column: its field when it comes from the table, else its alias.
-QString fieldName(const fb::ColumnInfo &c)
-{
-    return c.field.isEmpty() || c.relation.isEmpty() ? c.name : c.field;
-}
-
-void requireOneRow(qint64 affected)
-{
-    if (affected != 1)
-        throw DatasetError(Changed);
-}
-} // namespace
-
-void CachedTable::applyInsert(fb::Transaction &transaction, int rowIndex)
-{
-    if (beforeInsertApply)
-        beforeInsertApply(*this, transaction, rowIndex);
-    const Row &row = m_rows[std::size_t(rowIndex)];
-    QStringList names, marks;
-    QVariantList values;
-    for (const QString &column : writableColumns()) {
-        const int index = columnIndex(column);
-        names << fieldName(m_columns[std::size_t(index)]);
-        marks << QStringLiteral("?");
-        values << row.values[index];
-    }
-    fb::execute(transaction, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                 .arg(m_updateTable, names.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
-                values);
-}
-
-void CachedTable::applyUpdate(fb::Transaction &transaction, const Row &row)
-{
-    QStringList sets, conditions;
-    QVariantList values, conditionValues;
-    for (const QString &column : writableColumns()) {
-        const int index = columnIndex(column);
-        const bool changed = !sameValue(row.values[index], row.original[index]);
-        if (!changed && !m_writeAllColumns)
-            continue;
-        const QString field = fieldName(m_columns[std::size_t(index)]);
-        sets << field + QLatin1String(" = ?");
-        values << row.values[index];
-        if (!changed)
-            continue;
-        // Changed-columns rule: the row must still hold what this station read.
-        if (m_updateRule == UpdateRule::ChangedColumns && !m_keyColumns.contains(column, Qt::CaseInsensitive)) {
-            if (row.original[index].isNull()) {
-                conditions << field + QLatin1String(" IS NULL");
-            } else {
-                conditions << field + QLatin1String(" = ?");
-                conditionValues << row.original[index];
-            }
-        }
-    }
-    if (sets.isEmpty())
-        return;
-    for (const QString &key : m_keyColumns) {
-        const int index = requireColumn(*this, key);
-        conditions.prepend(fieldName(m_columns[std::size_t(index)]) + QLatin1String(" = ?"));
-        conditionValues.prepend(row.original[index]);
-    }
-    fb::Statement statement(transaction, QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                             .arg(m_updateTable, sets.join(QLatin1String(", ")),
-                                                  conditions.join(QLatin1String(" AND "))));
-    statement.execute(values + conditionValues);
-    requireOneRow(statement.affectedRows());
-}
-
-void CachedTable::applyDelete(fb::Transaction &transaction, const Row &row)
-{
-    QStringList conditions;
-    for (const QString &key : m_keyColumns)
-        conditions << fieldName(m_columns[std::size_t(requireColumn(*this, key))]) + QLatin1String(" = ?");
-    fb::Statement statement(transaction, QStringLiteral("DELETE FROM %1 WHERE %2")
-                                             .arg(m_updateTable, conditions.join(QLatin1String(" AND "))));
-    statement.execute(keyValuesOf(row, true));
-    requireOneRow(statement.affectedRows());
-}
-
-int saveCachedChanges(CachedTable &table, fb::Attachment &attachment, std::optional<fb::Transaction> &transaction,
-                      const fb::TransactionOptions &options)
-{
-    if (table.state() == CachedTable::State::Edit || table.state() == CachedTable::State::Insert)
-        table.post();
-    if (!transaction || !transaction->isActive())
-        transaction.emplace(attachment.begin(options));
-    // Whatever ends this save, the transaction must not stay registered as active: later
-    // writes would join it and never be committed.
-    const auto abandon = [&transaction] {
-        try {
-            if (transaction && transaction->isActive())
-                transaction->rollback();
-        } catch (...) {
-            // The connection is gone; the engine drops the transaction with it.
-        }
-        transaction.reset();
-    };
-    try {
-        const int failures = table.hasPendingChanges() ? table.applyUpdates(*transaction) : 0;
-        if (failures > 0) {
-            abandon();
-            return failures;
-        }
-        transaction->commit();
-    } catch (...) {
-        abandon();
-        throw;
-    }
-    transaction.reset();
-    table.acceptChanges();
-    if (table.refreshAfterApply())
-        table.refresh(attachment);
-    return 0;
-}
-
-void cancelCachedChanges(CachedTable &table, std::optional<fb::Transaction> &transaction)
-{
-    if (table.isOpen())
-        table.cancelUpdates();
-    if (transaction && transaction->isActive())
-        transaction->rollback();
-    transaction.reset();
 }
 
 } // namespace kivo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CachedTableDescription.h"
 #include "firebird/Statement.h"
 #include "firebird/Transaction.h"
 
@@ -28,10 +29,7 @@ class CachedTable : public QObject {
     Q_OBJECT
 public:
     enum class State { Inactive, Browse, Edit, Insert };
-    enum class UpdateRule {
-        KeyOnly,        // UPDATE/DELETE ... WHERE key columns = original values
-        ChangedColumns, // UPDATE sets the changed columns only (WHERE key columns)
-    };
+    using UpdateRule = CachedUpdateRule;
     enum class RowStatus { Unmodified, Inserted, Modified };
 
     struct ApplyFailure {
@@ -44,21 +42,21 @@ public:
     ~CachedTable() override;
 
     // --- definition -------------------------------------------------------------------
-    const QString &name() const { return m_name; }
+    const QString &name() const { return m_description.name; }
     void setSql(const QString &select) { m_sql = select; }
     const QString &sql() const { return m_sql; }
     void setParams(const QVariantList &params) { m_params = params; }
     const QVariantList &params() const { return m_params; }
-    void setUpdateTable(const QString &table) { m_updateTable = table; }
-    const QString &updateTable() const { return m_updateTable; }
-    void setKeyColumns(const QStringList &columns) { m_keyColumns = columns; }
-    const QStringList &keyColumns() const { return m_keyColumns; }
-    void setUpdateRule(UpdateRule rule) { m_updateRule = rule; }
+    void setUpdateTable(const QString &table) { m_description.updateTable = table; }
+    const QString &updateTable() const { return m_description.updateTable; }
+    void setKeyColumns(const QStringList &columns) { m_description.keyColumns = columns; }
+    const QStringList &keyColumns() const { return m_description.keyColumns; }
+    void setUpdateRule(UpdateRule rule) { m_description.updateRule = rule; }
     // Columns never written back (joined or computed ones).
-    void setExcludedColumns(const QStringList &columns) { m_excluded = columns; }
+    void setExcludedColumns(const QStringList &columns) { m_description.excludedColumns = columns; }
     // An edited row writes every writable column, not only the changed ones (values the
     // SELECT defaulted, such as COALESCE(PAGEH, 69), are stored with the edit).
-    void setWriteAllColumns(bool on) { m_writeAllColumns = on; }
+    void setWriteAllColumns(bool on) { m_description.writeAllColumns = on; }
     // After a successful save the rows are read again (generated and defaulted values).
     void setRefreshAfterApply(bool on) { m_refreshAfterApply = on; }
     bool refreshAfterApply() const { return m_refreshAfterApply; }
@@ -82,7 +80,7 @@ public:
     void refresh(fb::Attachment &attachment);
 
     // --- columns ----------------------------------------------------------------------
-    const std::vector<fb::ColumnInfo> &columns() const { return m_columns; }
+    const std::vector<fb::ColumnInfo> &columns() const { return m_description.columns; }
     int columnIndex(const QString &column) const; // -1 when not found
     bool isRequired(const QString &column) const;
     // Characters a text column of the update table holds; 0 when not text.
@@ -131,7 +129,11 @@ signals:
     void currentRowChanged(int row);
 
 private:
-    struct Row;
+    struct Row {
+        QVariantList values;
+        QVariantList original; // as read; empty for a row never read from the database
+        RowStatus status = RowStatus::Unmodified;
+    };
     void requireOpen() const;
     void requireEditing() const;
     void load(fb::Statement &statement);
@@ -140,20 +142,13 @@ private:
     void applyUpdate(fb::Transaction &transaction, const Row &row);
     void applyDelete(fb::Transaction &transaction, const Row &row);
     QVariantList keyValuesOf(const Row &row, bool original) const;
-    QStringList writableColumns() const;
 
-    QString m_name;
+    CachedTableDescription m_description;
     QString m_sql;
     QVariantList m_params;
-    QString m_updateTable;
-    QStringList m_keyColumns;
-    QStringList m_excluded;
-    UpdateRule m_updateRule = UpdateRule::KeyOnly;
     bool m_refreshAfterApply = false;
-    bool m_writeAllColumns = false;
 
     State m_state = State::Inactive;
-    std::vector<fb::ColumnInfo> m_columns;
     std::vector<Row> m_rows;
     std::vector<Row> m_deleted;
     int m_current = -1;
