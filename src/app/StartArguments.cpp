@@ -1,15 +1,16 @@
 #include "StartArguments.h"
 
+#include "CommandLineLoad.h"
+
 namespace kivo {
 
 StartArguments StartArguments::read(const QStringList &arguments)
 {
-    const QString mode = arguments.value(1).trimmed().toUpper();
+    const CommandLineLoad load = CommandLineLoad::parse(arguments);
     StartArguments start;
     start.startedBySuite = arguments.value(0) == QLatin1String("ok");
-    start.opensIssuingScreen =
-        mode == QLatin1String("BAIXA") || mode == QLatin1String("TRANSF") || mode == QLatin1String("RECEITA");
-    start.forPaymentOrder = mode == QLatin1String("BAIXA");
+    start.opensIssuingScreen = load.kind != CommandLineLoad::Kind::Nothing;
+    start.forPaymentOrder = load.kind == CommandLineLoad::Kind::OrderLines;
     return start;
 }
 

@@ -261,6 +261,17 @@ PaymentOrderQueue::Query PaymentOrderQueue::searchQuery(const Filter &filter)
     return query;
 }
 
+bool PaymentOrderQueue::noneMarked()
+{
+    CachedTable &queue = m_screen.cdsOrdPag;
+    if (m_screen.grupoListaOrdem->isHidden() || !queue.isOpen() || queue.isEmpty())
+        return false;
+    for (queue.first(); !queue.atEnd(); queue.next())
+        if (queue.value(QStringLiteral("ITEM")).toString() == QLatin1String("S"))
+            return false;
+    return true;
+}
+
 void PaymentOrderQueue::cdsOrdPagAfterOpen()
 {
     statusOP->setText(QStringLiteral(" Registos ") + QString::number(m_screen.cdsOrdPag.rowCount()));

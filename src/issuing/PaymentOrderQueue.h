@@ -47,6 +47,10 @@ public:
     QAction *DesmarcarTodos1;
     QLabel *statusOP;
 
+    // The queue is shown with rows and none is marked; the queue's cursor is left on the
+    // first marked row (or past the last).
+    bool noneMarked();
+
     void btnOrdemMaisClick();
     void RzBitBtn1Click();
     void spContaClick();

@@ -195,6 +195,8 @@ void TImpCheque::closeEvent(QCloseEvent *event)
 void TImpCheque::applyCommandLine()
 {
     const CommandLineLoad load = CommandLineLoad::parse(m_context.environment->arguments());
+    if (!load.loadsDocument())
+        return;
     switch (load.kind) {
     case CommandLineLoad::Kind::Nothing:
         return;
@@ -366,12 +368,7 @@ void TImpCheque::edEmpenhoSubExit()
 
 bool TImpCheque::NoQueueItemMarked()
 {
-    if (grupoListaOrdem->isHidden() || !cdsOrdPag.isOpen() || cdsOrdPag.isEmpty())
-        return false;
-    for (cdsOrdPag.first(); !cdsOrdPag.atEnd(); cdsOrdPag.next())
-        if (cdsOrdPag.value(QStringLiteral("ITEM")).toString() == QLatin1String("S"))
-            return false;
-    return true;
+    return orderQueue->noneMarked();
 }
 
 void TImpCheque::GridCheqordCellClick()

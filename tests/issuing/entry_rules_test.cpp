@@ -125,8 +125,9 @@ TEST(CommandLineLoad, ReadsWhatToLoadAfterTheStartWord)
         {{"ok", "TRANSF", "301"}, Kind::Transfer, "301"},
         {{"ok", "Receita", "701"}, Kind::RevenueEntry, "701"},
         {{"ok", "RECEITA", "7x"}, Kind::RevenueEntry, "7x"},
-        {{"ok", "BAIXA"}, Kind::Nothing, ""},
-        {{"ok", "BAIXA", "   "}, Kind::Nothing, ""},
+        // A mode without a document opens the screen and loads nothing.
+        {{"ok", "BAIXA"}, Kind::OrderLines, ""},
+        {{"ok", "TRANSF", "   "}, Kind::Transfer, ""},
         {{"ok", "EMPENHO", "101"}, Kind::Nothing, ""},
         {{"ok"}, Kind::Nothing, ""},
         {{}, Kind::Nothing, ""},
@@ -135,6 +136,7 @@ TEST(CommandLineLoad, ReadsWhatToLoadAfterTheStartWord)
         const CommandLineLoad load = CommandLineLoad::parse(c.arguments);
         EXPECT_EQ(load.kind, c.kind) << c.arguments.join(u' ').toStdString();
         EXPECT_EQ(load.document, QLatin1String(c.document)) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(load.loadsDocument(), c.kind != Kind::Nothing && *c.document) << c.arguments.join(u' ').toStdString();
     }
 }
 

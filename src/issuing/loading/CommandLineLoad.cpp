@@ -9,8 +9,6 @@ CommandLineLoad CommandLineLoad::parse(const QStringList &arguments)
     const QString load = arguments.value(1).trimmed().toUpper();
     CommandLineLoad parsed;
     parsed.document = arguments.value(2).trimmed();
-    if (parsed.document.isEmpty())
-        return {};
     if (load == QLatin1String("BAIXA"))
         parsed.kind = Kind::OrderLines;
     else if (load == QLatin1String("TRANSF"))

@@ -6,7 +6,8 @@ namespace kivo {
 
 // What the program's command line asks the issuing screen to load, after "ok":
 // "BAIXA <order>" lists the order's cheque lines, "TRANSF <transfer>" and "RECEITA <entry>"
-// load that document. Anything else, or no document, loads nothing.
+// load that document. Any other word loads nothing; one of these opens the issuing screen
+// even without a document.
 struct CommandLineLoad {
     enum class Kind { Nothing, OrderLines, Transfer, RevenueEntry };
 
@@ -14,6 +15,7 @@ struct CommandLineLoad {
     QString document;
 
     static CommandLineLoad parse(const QStringList &arguments);
+    bool loadsDocument() const { return kind != Kind::Nothing && !document.isEmpty(); }
     // The order or entry as a whole number; a ConversionError that names it otherwise.
     int number() const;
 };
