@@ -230,7 +230,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The controls and their layout (TImpChequeLayout.cpp, TImpChequePrinterPanel.cpp).
+    // The controls and their layout (TImpChequeLayout.cpp, TImpChequePrinterPanel.cpp); what
+    // they hold as values is read and written in TImpChequeValues.cpp.
     void buildControls();
     QWidget *buildChequeTab();
     QWidget *buildDocumentPanel();

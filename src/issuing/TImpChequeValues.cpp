@@ -1,0 +1,83 @@
+#include "TImpCheque.h"
+
+#include "ControlStates.h"
+#include "PrinterOptionControls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+// The cheque, the mode and the printer options as the issuing screen's controls hold them.
+namespace kivo {
+
+ChequeData TImpCheque::chequeData() const
+{
+    ChequeData data;
+    data.sourceKind = sourceKind().value_or(SourceKind::Commitment);
+    data.bankCode = edBanco->text();
+    data.bankName = lblBanco->text();
+    data.agency = edAgencia->text();
+    data.account = edConta->text();
+    data.chequeNumber = edCheque->text();
+    data.orderChequeNumber = edChequeO->text();
+    data.transferChequeNumber = edNumCheque->text();
+    data.revenueChequeNumber = edChequeR->text();
+    data.amountText = edValorCH->text();
+    data.payee = edFavorecido->text();
+    data.originalPayee = edNomeOriginal->text();
+    data.city = edCidade->text();
+    data.dateText = EdtData->text();
+    data.history = Memo1->toPlainText();
+    data.payeeCode = payeeCode;
+    data.commitmentNumber = edEmpenho->text();
+    data.commitmentParcel = edEmpenhoSub->text();
+    data.paymentOrder = edOrdem->text();
+    data.transfer = edTransf->text();
+    data.revenueEntry = edReceita->text();
+    data.commitmentEntity = lblEMPRESA->text();
+    data.functionalProgramme = lblCFPRO->text();
+    data.economicCategory = lblCATEC->text();
+    data.localCode = lblCODLO->text();
+    return data;
+}
+
+std::optional<SourceKind> TImpCheque::sourceKind() const
+{
+    if (empcheck->isChecked())
+        return SourceKind::Commitment;
+    if (ordemcheck->isChecked())
+        return SourceKind::PaymentOrder;
+    if (transCheque->isChecked())
+        return SourceKind::BankTransfer;
+    if (recCheque->isChecked())
+        return SourceKind::RevenueRefund;
+    return std::nullopt;
+}
+
+std::optional<PrinterKind> TImpCheque::printerKind() const
+{
+    for (const PrinterKindInfo &info : printerKinds())
+        if (auto *button = findChild<QRadioButton *>(QLatin1String(info.radioButton)); button && button->isChecked())
+            return info.kind;
+    return std::nullopt;
+}
+
+PrinterOptions TImpCheque::printerOptions() const
+{
+    PrinterOptions options = PrinterOptionControls::read(ControlStates::read(*this, PrinterOptionControls::controls()));
+    options.formsLF = formsLF;
+    return options;
+}
+
+void TImpCheque::applyOptions(const PrinterOptions &options)
+{
+    ControlStates states = ControlStates::read(*this, PrinterOptionControls::controls());
+    PrinterOptionControls::write(options, states);
+    states.write(*this);
+    formsLF = options.formsLF;
+    if (options.documentMode)
+        chooseMode(*options.documentMode);
+}
+
+} // namespace kivo
