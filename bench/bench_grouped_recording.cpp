@@ -17,12 +17,7 @@ void BM_GroupedRun(benchmark::State &state)
     Station &s = station();
     const bool records = state.range(0) == 1;
     prepareGroupedRun(s, records);
-    for (auto _ : state) {
-        state.PauseTiming();
-        s.clearRegister();
-        state.ResumeTiming();
-        s.command->run();
-    }
+    timeGroupedRuns(state, s, [&s] { s.clearRegister(); });
     state.counters["recorded"] = s.dm.queryValue(QStringLiteral("SELECT COUNT(*) FROM CHEQUE_CONTROLE WHERE NUMERO > 3")).toInt();
     s.queue->RzBitBtn1Click();
 }

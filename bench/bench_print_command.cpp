@@ -26,15 +26,12 @@ void BM_GroupedRunToPdf(benchmark::State &state)
         s.clearRegister();
         s.command->run(); // fills the register with the run's cheques
     }
-    for (auto _ : state) {
-        state.PauseTiming();
+    timeGroupedRuns(state, s, [&] {
         if (newCheques)
             s.clearRegister();
         if (reprints)
             s.prompt.answer(Yes); // the clerk reprints the cheques the register holds
-        state.ResumeTiming();
-        s.command->run();
-    }
+    });
     state.counters["rows"] = s.screen->cdsOrdPag.rowCount();
     s.queue->RzBitBtn1Click();
 }

@@ -15,6 +15,8 @@
 #include "module/TDM.h"
 #include "report/FileReportSink.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -104,6 +106,17 @@ inline void prepareGroupedRun(Station &s, bool records)
     s.queue->edContaFilter->setText(QStringLiteral("4444-4"));
     s.queue->btnPesqOrdemClick();
     s.clearRegister();
+}
+
+// Times the prepared grouped run once per iteration; `untimed` runs before each, off the clock.
+template <typename Untimed> void timeGroupedRuns(benchmark::State &state, Station &s, Untimed untimed)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        untimed();
+        state.ResumeTiming();
+        s.command->run();
+    }
 }
 
 } // namespace kivo::bench

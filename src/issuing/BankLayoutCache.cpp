@@ -7,14 +7,15 @@ namespace kivo {
 
 const ChequeLayout &BankLayoutCache::layout(TDM &dm, const QString &bank)
 {
-    auto found = m_layouts.find(bank);
+    const QString code = bank.trimmed();
+    auto found = m_layouts.find(code);
     if (found == m_layouts.end()) {
         ChequeLayout read;
         try {
-            read = ChequeLayout::read(dm.Conexao(), bank);
+            read = ChequeLayout::read(dm.Conexao(), code);
         } catch (const DatabaseError &) {
         }
-        found = m_layouts.insert(bank, read);
+        found = m_layouts.insert(code, read);
     }
     return *found;
 }

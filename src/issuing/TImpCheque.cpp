@@ -88,11 +88,7 @@ void TImpCheque::BitImpressaoClick()
 void TImpCheque::connectHandlers()
 {
     connect(BitImpressao, &QPushButton::clicked, this, &TImpCheque::BitImpressaoClick);
-    const QList<QPair<QRadioButton *, SourceKind>> modes = {{empcheck, SourceKind::Commitment},
-                                                             {ordemcheck, SourceKind::PaymentOrder},
-                                                             {transCheque, SourceKind::BankTransfer},
-                                                             {recCheque, SourceKind::RevenueRefund}};
-    for (const auto &[button, kind] : modes)
+    for (const auto &[button, kind] : modeButtons())
         connect(button, &QRadioButton::clicked, this, [this, kind = kind] { showMode(kind); });
 
     connect(btnEmpenhos, &QPushButton::clicked, this, [this] { m_commitments->lookup(); });
@@ -256,15 +252,23 @@ void TImpCheque::RgPortaSerialClick()
         m_context.devices->nscheq().NSCheq_ChangePort(checkPrinterPortCode(RgPortaSerial->itemIndex()));
 }
 
+QList<QPair<QRadioButton *, SourceKind>> TImpCheque::modeButtons() const
+{
+    return {{empcheck, SourceKind::Commitment},
+            {ordemcheck, SourceKind::PaymentOrder},
+            {transCheque, SourceKind::BankTransfer},
+            {recCheque, SourceKind::RevenueRefund}};
+}
+
 void TImpCheque::chooseMode(SourceKind kind)
 {
-    QRadioButton *button = kind == SourceKind::Commitment     ? empcheck
-                           : kind == SourceKind::PaymentOrder ? ordemcheck
-                           : kind == SourceKind::BankTransfer ? transCheque
-                                                              : recCheque;
-    const bool blocked = button->blockSignals(true);
-    button->setChecked(true);
-    button->blockSignals(blocked);
+    for (const auto &[button, each] : modeButtons()) {
+        if (each == kind) {
+            const bool blocked = button->blockSignals(true);
+            button->setChecked(true);
+            button->blockSignals(blocked);
+        }
+    }
     showMode(kind);
 }
 
@@ -446,11 +450,14 @@ void TImpCheque::refreshPreview()
 {
     if (!m_shown)
         return;
-    const QString bank = edBanco->text().trimmed();
-    const PrinterOptions options = printerOptions();
+    const QString bank = edBanco->text();
+    // Only what the preview depends on is read: it is redrawn on every key typed.
+    PrinterOptions options;
+    options.printerKind = printerKind();
+    options.cheqLayout = cheqLayout->isChecked();
     const ChequePreviewModel::Preview preview = ChequePreviewModel::build(
         chequeData(), options.printerKind, m_previewLayouts.layout(m_dm, bank),
-        options.printsAdjustedReport() ? std::optional(options.linhasRBuilder) : std::nullopt);
+        options.printsAdjustedReport() ? std::optional(linhasRBuilder->value()) : std::nullopt);
     imgPreview->setDocument(preview.document);
     lblAvisoExtenso->setText(preview.warning());
     lblAvisoExtenso->setVisible(!lblAvisoExtenso->text().isEmpty());

@@ -245,6 +245,8 @@ private:
     void applyLock(const QString &lockSetting);
     void applyOptions(const PrinterOptions &options);
     void runRules(const std::function<void(ControlStates &)> &rule);
+    // The mode buttons and the document each one stands for.
+    QList<QPair<QRadioButton *, SourceKind>> modeButtons() const;
     // Checks the mode's button without running its click, and shows the mode.
     void chooseMode(SourceKind kind);
     void showMode(SourceKind kind);

@@ -44,14 +44,9 @@ ChequeData TImpCheque::chequeData() const
 
 std::optional<SourceKind> TImpCheque::sourceKind() const
 {
-    if (empcheck->isChecked())
-        return SourceKind::Commitment;
-    if (ordemcheck->isChecked())
-        return SourceKind::PaymentOrder;
-    if (transCheque->isChecked())
-        return SourceKind::BankTransfer;
-    if (recCheque->isChecked())
-        return SourceKind::RevenueRefund;
+    for (const auto &[button, kind] : modeButtons())
+        if (button->isChecked())
+            return kind;
     return std::nullopt;
 }
 

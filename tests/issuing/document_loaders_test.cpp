@@ -1,6 +1,7 @@
 // The document loads of the issuing screen, on the test database, through a screen of plain
 // fields: what each load fills, clears, asks, tells and focuses.
 #include "BankAccountLoader.h"
+#include "BankLayoutCache.h"
 #include "CommandLineLoad.h"
 #include "CommitmentLoader.h"
 #include "DocumentLoading.h"
@@ -318,6 +319,12 @@ const LoadCase refundCases[] = {
      std::nullopt,
      {{"edReceita", "701"}, {"edValorCH", "150,00"}, {"EdtData", "01/01/2024"}},
      {}, {}, {}},
+    {"RefundChequeInNoRefund",
+     {{"edChequeR", "999999"}, {"edReceita", "701"}, {"edValorCH", "150,00"}},
+     [](Loads &l) { l.refunds.chequeSearched(); },
+     std::nullopt,
+     {{"edReceita", ""}, {"edChequeR", ""}, {"edValorCH", ""}},
+     {}, {"Número da Receita de Restituição. não Encontrada"}, {"edReceita"}},
     {"RefundLookupChosen",
      {{"edReceita", "70"}, {"de", "22/03/2024"}},
      [](Loads &l) { l.refunds.lookup(); },
@@ -374,6 +381,16 @@ const LoadCase bankAccountCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(BankAndAccount, DocumentLoaders, ::testing::ValuesIn(bankAccountCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DocumentLoaders, ALayoutEditedMeanwhileIsReadAgainOnceTheBankFieldIsLeft)
+{
+    BankLayoutCache layouts;
+    EXPECT_DOUBLE_EQ(layouts.layout(dm, QStringLiteral("001")).pageHeight, 76);
+    dm.execute(QStringLiteral("UPDATE LAYOUT_CHEQUE SET PAGEH = 80 WHERE BANCO = '001'"));
+    EXPECT_DOUBLE_EQ(layouts.layout(dm, QStringLiteral(" 001 ")).pageHeight, 76); // the same bank, kept
+    layouts.forget(QStringLiteral("001 ")); // as typed in the field
+    EXPECT_DOUBLE_EQ(layouts.layout(dm, QStringLiteral("001")).pageHeight, 80);
+}
 
 TEST_F(DocumentLoaders, ARevenueEntryThatIsNoNumberIsShownAndNamedInTheError)
 {
