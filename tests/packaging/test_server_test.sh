@@ -44,7 +44,7 @@ any_running() {
 }
 
 # Waits up to 30 seconds for a run's state folder to be gone with every process on it, and
-# for the other processes named.
+# for the other processes named; fails naming what is left.
 ended() {
   local state="$1" tries
   shift
@@ -52,7 +52,8 @@ ended() {
     [ -z "$(on_root "$state")" ] && [ ! -e "$state" ] && ! any_running "$@" && return 0
     sleep 0.1
   done
-  return 1
+  fail "a execução deixou: processos na raiz [$(on_root "$state")]," \
+    "pasta [$(ls -d "$state" 2>/dev/null)], processos [$(for pid in "$@"; do any_running "$pid" && echo "$pid"; done)]"
 }
 
 # The command of a run, with `server <start|stop|kill>` acting on the run's server.
@@ -93,7 +94,7 @@ stray="$(cat "$work/stray.pid")"
 [ "$status" -eq 1 ] || fail "a execução com um processo sem registro não falhou ($status): $(cat "$work/restarts.log")"
 named="$(grep -o 'encerrado: [0-9]*' "$work/restarts.log" | cut -d' ' -f2 | tr '\n' ' ')"
 [ "$named" = "$stray " ] || fail "encerrados ao fim: '$named', plantado: $stray: $(cat "$work/restarts.log")"
-ended "$state" || fail "sobraram processos do servidor: $(on_root "$state")"
+ended "$state"
 
 # The run killed while its command restarts the server.
 cat > "$work/killed.sh" <<'EOF'
@@ -110,5 +111,5 @@ status=0
 [ "$status" -eq 137 ] || fail "o script não foi morto ($status): $(cat "$work/killed.log")"
 state="$(cat "$work/killed.state")"
 command="$(cat "$work/command.pid")"
-ended "$state" "$command" || fail "sobreviveram ao script: o servidor $(on_root "$state"), o comando $command"
+ended "$state" "$command"
 echo "o servidor de teste termina com a execução"
