@@ -4,8 +4,11 @@
 #   scripts/test-server.sh run <command> [args...]
 #       Prepares a server in a temporary folder, starts it, runs the command with the
 #       variables below set, and stops the server and removes the folder whatever happens.
+#       A process still on the run's Firebird root after that is ended, and the run fails.
 #   scripts/test-server.sh start <state folder>   starts the prepared server again
-#   scripts/test-server.sh stop <state folder>    stops it (tests use both to cut the server)
+#   scripts/test-server.sh stop <state folder>    stops it
+#   scripts/test-server.sh kill <state folder>    switches it off (SIGKILL)
+#       Tests use these three to cut the server, only while no other test uses it.
 #
 # Variables set for the command:
 #   KIVO_TEST_SERVER           "127.0.0.1/<port>", the Servidor of a station's KIVO.INI
@@ -103,12 +106,14 @@ EOF
   private_isql "$state" -user "${KIVO_DB_USER:-KRVKIVO8}" "$database" -i "$state/grants.sql"
 }
 
-# When a process started: with its pid, it names that process and no later one.
+# When a process started, while it runs (a zombie has ended): with its pid, it names that
+# process and no later one.
 started_at() {
   local stat
   stat="$(cat "/proc/$1/stat" 2>/dev/null)" || return 1
-  # Field 22, counted after the command name, which may hold blanks.
+  # Fields counted after the command name, which may hold blanks: the state, then field 22.
   stat="${stat##*) }"
+  [ "${stat%% *}" != Z ] || return 1
   cut -d' ' -f20 <<<"$stat"
 }
 
@@ -120,16 +125,36 @@ recorded_server() {
   echo "$pid"
 }
 
-start() {
+# Runs a step holding the folder's lock. Starting, stopping and switching off take turns on it,
+# and so does the end of the run: two tests, or a test and the end of the run, never act on the
+# server at once, and no start slips in after the end.
+locked() {
+  local state="$1"; shift
+  ( exec 9>>"$state/server.lock" && flock 9 && "$@" )
+}
+
+# The server records itself before it runs, so that a start cut off at any moment leaves either
+# no server or one that stop finds. A child of this shell never leads its process group, so
+# setsid needs no fork and the recorded pid stays the server's. The lock is not handed on.
+launch() {
   local state="$1"
+  { started_at "$BASHPID" > "$state/server.started" && echo "$BASHPID" > "$state/server.pid"; } || exit 1
+  exec 9>&-
+  export FIREBIRD="$state/root" FIREBIRD_LOCK="$state/lock" FIREBIRD_TMP="$state/tmp"
+  exec setsid "$server" >>"$state/server.log" 2>&1 </dev/null
+}
+
+start_locked() {
+  local state="$1"
+  # The end of the run takes the port away: a start that comes after it starts nothing.
   [ -f "$state/port" ] || fail "servidor não preparado em $state"
-  local port
+  local port pid
   port="$(cat "$state/port")"
-  FIREBIRD="$state/root" FIREBIRD_LOCK="$state/lock" FIREBIRD_TMP="$state/tmp" \
-    setsid "$server" >>"$state/server.log" 2>&1 </dev/null &
-  local pid=$!
-  started_at "$pid" > "$state/server.started"
-  echo "$pid" > "$state/server.pid"
+  # Started twice: the server that runs stays the one recorded, and no second one is started.
+  if ! pid="$(recorded_server "$state")"; then
+    launch "$state" &
+    pid=$!
+  fi
   local tries
   for tries in $(seq 100); do
     if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
@@ -142,18 +167,65 @@ start() {
   fail "o servidor não respondeu na porta $port"
 }
 
-stop() {
-  local state="$1" pid
-  # Only the server this script started: a pid that now names another process is left alone.
-  pid="$(recorded_server "$state")" || { rm -f "$state/server.pid" "$state/server.started"; return 0; }
-  rm -f "$state/server.pid" "$state/server.started"
-  kill -TERM "$pid" 2>/dev/null || return 0
-  local tries
+# True once the process is gone, waiting up to 10 seconds.
+gone() {
+  local pid="$1" started="$2" tries
   for tries in $(seq 100); do
-    [ "$(started_at "$pid")" = "" ] && return 0
+    [ "$(started_at "$pid")" = "$started" ] || return 0
     sleep 0.1
   done
-  kill -KILL "$pid" 2>/dev/null || true
+  return 1
+}
+
+# Ends a process with a signal, with SIGKILL if that was not enough, and waits until it is gone.
+end_process() {
+  local pid="$1" started="$2" signal="$3"
+  kill "-$signal" "$pid" 2>/dev/null || return 0
+  gone "$pid" "$started" && return 0
+  kill -KILL "$pid" 2>/dev/null || return 0
+  gone "$pid" "$started" || true
+}
+
+# SIGTERM stops the server as an administrator does; SIGKILL switches it off. Only the server
+# this script started: a pid that now names another process is left alone.
+stop_locked() {
+  local state="$1" signal="$2" pid started
+  pid="$(recorded_server "$state")" || { rm -f "$state/server.pid" "$state/server.started"; return 0; }
+  started="$(cat "$state/server.started")"
+  rm -f "$state/server.pid" "$state/server.started"
+  end_process "$pid" "$started" "$signal"
+}
+
+start() { locked "$1" start_locked "$1"; }
+stop() { locked "$1" stop_locked "$1" TERM; }
+switch_off() { locked "$1" stop_locked "$1" KILL; }
+
+# Every process on the run's Firebird root: the server, or embedded tools of the preparation.
+on_private_root() {
+  grep -lzxF "FIREBIRD=$1/root" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true
+}
+
+# The end of a run, however it ended: no start after it, the recorded server stopped, then any
+# process still on the run's Firebird root is one that nothing recorded, a fault of the scripts
+# or of a test: it is ended and named, and the run fails so that the fault is seen.
+finish() {
+  local state="$1" pid started status=0
+  [ -d "$state" ] || return 0
+  locked "$state" close_server "$state"
+  for pid in $(on_private_root "$state"); do
+    started="$(started_at "$pid")" || continue
+    echo "test-server: um processo do servidor de teste ficou sem registro e foi encerrado:" \
+      "$pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" >&2
+    end_process "$pid" "$started" TERM
+    status=1
+  done
+  rm -rf "$state"
+  return "$status"
+}
+
+close_server() {
+  rm -f "$1/port"
+  stop_locked "$1" TERM
 }
 
 # Ends the command and the server once the run's own process is gone, however it went (a
@@ -165,14 +237,20 @@ watch_over() {
   done
   local command_pid
   command_pid="$(cat "$state/command.pid" 2>/dev/null)" && kill -TERM -- "-$command_pid" 2>/dev/null
-  stop "$state"
-  rm -rf "$state"
+  finish "$state" || true
+}
+
+# The run's exit status, or a failure when the end found a server nothing recorded.
+on_exit() {
+  local status=$?
+  finish "$1" || [ "$status" -ne 0 ] || status=1
+  exit "$status"
 }
 
 run() {
   local state
   state="$(mktemp -d)"
-  trap 'stop "'"$state"'"; rm -rf "'"$state"'"' EXIT
+  trap 'on_exit "'"$state"'"' EXIT
   # Interrupted while preparing: exit (and so stop) once the step under way ends.
   trap 'exit 130' INT
   trap 'exit 143' TERM
@@ -201,6 +279,7 @@ command="${1:-}"
 case "$command" in
   run) [ $# -gt 0 ] || fail "uso: $0 run <comando> [argumentos...]"; run "$@" ;;
   start|stop) [ $# -eq 1 ] || fail "uso: $0 $command <pasta do servidor>"; "$command" "$1" ;;
+  kill) [ $# -eq 1 ] || fail "uso: $0 kill <pasta do servidor>"; switch_off "$1" ;;
   watch) [ $# -eq 3 ] || fail "uso interno: $0 watch <pasta> <pid> <início>"; watch_over "$@" ;;
-  *) fail "uso: $0 run <comando> | start <pasta> | stop <pasta>" ;;
+  *) fail "uso: $0 run <comando> | start <pasta> | stop <pasta> | kill <pasta>" ;;
 esac

@@ -2,9 +2,8 @@
 # The scripts a user or CI runs, on their faults:
 #   - create-database.sh keeps an existing file unless asked to replace it, and never puts
 #     the password on a command line;
-#   - test-server.sh stops only the server it started, and its server and command end with
-#     the script even when it is killed with SIGKILL (needs firebird3.0-server and its
-#     security database);
+#   - test-server.sh stops only the server it started (test_server_test.sh checks that the
+#     server ends with its run);
 #   - the fuzzing pass fails when the fuzz build fails.
 #   scripts_test.sh <source folder>
 set -euo pipefail
@@ -73,22 +72,4 @@ if PATH="$work/bin:$PATH" bash "$source_dir/scripts/fuzz.sh" 1 >"$work/fuzz.log"
 fi
 grep -q 'erro de compilação simulado' "$work/fuzz.log" || fail "fuzz.sh não mostrou a falha: $(cat "$work/fuzz.log")"
 
-# The script killed outright: its watcher ends the command and the server.
-if [ -x /usr/sbin/firebird ] && [ -r /var/lib/firebird/3.0/system/security3.fdb ]; then
-  status=0
-  bash "$source_dir/scripts/test-server.sh" run bash -c \
-    'cp "$KIVO_TEST_SERVER_STATE/server.pid" "$0/server.pid"; echo "$$" > "$0/command.pid"; kill -KILL $PPID; sleep 300' \
-    "$work" >"$work/run.log" 2>&1 || status=$?
-  [ "$status" -eq 137 ] || fail "o script não foi morto ($status): $(cat "$work/run.log")"
-  server="$(cat "$work/server.pid")"
-  command="$(cat "$work/command.pid")"
-  for tries in $(seq 100); do
-    kill -0 "$server" 2>/dev/null || kill -0 "$command" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$server" 2>/dev/null && { started+=("$server"); fail "o servidor sobreviveu ao script"; }
-  kill -0 "$command" 2>/dev/null && { started+=("$command"); fail "o comando sobreviveu ao script"; }
-else
-  echo "sem firebird3.0-server acessível: a parte do servidor morto não foi verificada"
-fi
 echo "scripts verificados"

@@ -2,12 +2,8 @@
 
 #include "settings/IniFile.h"
 
-#include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-#include <QThread>
 #include <QProcessEnvironment>
-#include <csignal>
 #include <stdexcept>
 
 namespace kivo::test {
@@ -46,34 +42,28 @@ bool runScript(const TestServer &s, const QString &command)
 }
 } // namespace
 
-bool TestServer::stop() const
+bool ServerOutage::cut(const QString &command)
 {
-    return runScript(*this, QStringLiteral("stop"));
+    m_cut = true; // a script cut off half-way may have stopped the server all the same
+    return runScript(m_server, command);
 }
 
-bool TestServer::start() const
+bool ServerOutage::stop()
 {
-    return runScript(*this, QStringLiteral("start"));
+    return cut(QStringLiteral("stop"));
 }
 
-bool TestServer::kill() const
+bool ServerOutage::switchOff()
 {
-    QFile pidFile(state + QStringLiteral("/server.pid"));
-    if (!pidFile.open(QIODevice::ReadOnly))
-        return false;
-    const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
-    pidFile.close();
-    QFile command(QStringLiteral("/proc/%1/comm").arg(pid));
-    if (pid <= 0 || !command.open(QIODevice::ReadOnly) || !command.readAll().startsWith("firebird"))
-        return false;
-    if (::kill(pid, SIGKILL) != 0)
-        return false;
-    pidFile.remove(); // nothing left for the script's stop
-    QElapsedTimer timer;
-    timer.start();
-    while (QFile::exists(QStringLiteral("/proc/%1").arg(pid)) && timer.elapsed() < 10000)
-        QThread::msleep(10);
-    return true;
+    return cut(QStringLiteral("kill"));
+}
+
+bool ServerOutage::restore()
+{
+    if (!m_cut)
+        return true;
+    m_cut = false;
+    return runScript(m_server, QStringLiteral("start"));
 }
 
 ServerStation::ServerStation(const TestServer &server)

@@ -15,20 +15,40 @@ struct TestServer {
     QString dataRoot; // Caminho_Base_Dados on the server, with its "/"
     QString user;
     QString password;
-    QString state;  // the server's folder, for stop and start
+    QString state;  // the server's folder, for ServerOutage
     QString script; // scripts/test-server.sh
 
     static std::optional<TestServer> fromEnvironment();
 
     // The test database through the server, as the station user.
     fb::ConnectionParams params() const;
-    // Stops or starts the server process; false when the script failed.
-    bool stop() const;
-    bool start() const;
-    // Ends the server process at once (SIGKILL), as a server switched off: every connection
-    // breaks at the same moment. Only the process the script recorded, and only while it is
-    // still the Firebird server. start() brings it back.
-    bool kill() const;
+};
+
+// The only way a test cuts the server: stopped as an administrator stops it, or switched off
+// (SIGKILL: every connection breaks at the same moment), then started again by restore() or,
+// whatever the test did, when the outage ends. Only a server that was cut is started again, so
+// a test that fails before its cut never starts a second server.
+// The server is one for the whole run: a test binary whose tests reach it is discovered with
+// the CTest lock kivo_test_server (as test_stations is), so that no test uses the server while
+// another one cuts it.
+class ServerOutage {
+public:
+    explicit ServerOutage(const TestServer &server) : m_server(server) {}
+    ~ServerOutage() { restore(); }
+    ServerOutage(const ServerOutage &) = delete;
+    ServerOutage &operator=(const ServerOutage &) = delete;
+
+    // False when the script failed.
+    bool stop();
+    bool switchOff();
+    // True once the server answers again, or when it was never cut.
+    bool restore();
+
+private:
+    bool cut(const QString &command);
+
+    const TestServer &m_server;
+    bool m_cut = false;
 };
 
 // A station's program folder whose KIVO.INI reaches the test server; removed with the object.

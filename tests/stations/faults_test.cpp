@@ -84,12 +84,6 @@ TEST_F(StationFaults, AStationKilledInAGroupedRecordingLeavesNoRowAndTheNextStar
     EXPECT_TRUE(chequesTwice(rows).empty());
 }
 
-// Starts the server again at the end of a test that stopped it, whatever happened.
-struct ServerBackAtTheEnd {
-    const TestServer &server;
-    ~ServerBackAtTheEnd() { server.start(); }
-};
-
 TEST_F(StationFaults, AServerStoppedMidRunIsReportedAndTheStationGoesOnOnceItIsBack)
 {
     ServerStation folder(server);
@@ -104,9 +98,9 @@ TEST_F(StationFaults, AServerStoppedMidRunIsReportedAndTheStationGoesOnOnceItIsB
     };
     ASSERT_TRUE(record(1));
 
-    ASSERT_TRUE(server.stop());
     {
-        ServerBackAtTheEnd restart{server};
+        ServerOutage outage(server);
+        ASSERT_TRUE(outage.stop());
         prompt.clear();
         EXPECT_FALSE(record(2));
         // The cheque was printed: the user is told so, and that it is not in the register.
@@ -122,6 +116,7 @@ TEST_F(StationFaults, AServerStoppedMidRunIsReportedAndTheStationGoesOnOnceItIsB
         } catch (const DatabaseError &error) {
             EXPECT_EQ(error.message(), fb::connectionLossMessage());
         }
+        ASSERT_TRUE(outage.restore());
     }
 
     // Back: the next action connects again and the cheque is recorded.

@@ -103,12 +103,6 @@ TEST_F(HeldChequeTest, ALockWaitEndsAfterTheTimeoutWithTheChequeNamedAndNothingH
         EXPECT_EQ(rowProblem(row, account), QString());
 }
 
-// Starts the server again at the end of a case that stopped it, whatever happened.
-struct ServerStartedAgain {
-    const TestServer &server;
-    ~ServerStartedAgain() { server.start(); }
-};
-
 // The server switched off while the station waits for a held cheque: it has taken the key
 // rows of the cheques before it, and commits nothing.
 TEST_F(HeldChequeTest, AConnectionLostBetweenTheClaimAndTheCommitIsToldNamingThePrintedCheques)
@@ -128,7 +122,7 @@ TEST_F(HeldChequeTest, AConnectionLostBetweenTheClaimAndTheCommitIsToldNamingThe
         ChequeRegister chequeRegister(*station, prompt, clock, 1);
         prompt.clear();
         {
-            ServerStartedAgain startedAgain{server};
+            ServerOutage outage(server);
             HeldCheque held(server, account, c.printed.back());
             auto recording = std::async(std::launch::async, [&] {
                 return c.grouped ? chequeRegister.RecordPrintedCheque(stationGroup(account, c.printed, clock.today())) > 0
@@ -137,8 +131,9 @@ TEST_F(HeldChequeTest, AConnectionLostBetweenTheClaimAndTheCommitIsToldNamingThe
             });
             // The station has taken the cheques before the held one and waits for that one.
             ASSERT_EQ(recording.wait_for(1500ms), std::future_status::timeout) << "did not wait for the held cheque";
-            ASSERT_TRUE(server.kill());
+            ASSERT_TRUE(outage.switchOff());
             EXPECT_FALSE(recording.get());
+            ASSERT_TRUE(outage.restore());
         }
         const QList<RegisterEntry> printed = stationGroup(account, c.printed, clock.today());
         EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Ocorreram problemas:\r\n")
