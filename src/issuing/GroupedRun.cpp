@@ -1,9 +1,11 @@
 #include "GroupedRun.h"
 
+#include "AlreadyPaidCheck.h"
 #include "ChequeReportPrints.h"
 #include "CutTextCheck.h"
 #include "DateText.h"
 #include "Error.h"
+#include "OrderLineWriteBack.h"
 #include "PrintCommand.h"
 #include "RunProgress.h"
 #include "TImpCheque.h"
@@ -11,6 +13,8 @@
 #include "context/AppContext.h"
 #include "context/Clock.h"
 #include "context/Environment.h"
+#include "firebird/Attachment.h"
+#include "firebird/Transaction.h"
 #include "module/TDM.h"
 #include "module/UnhandledErrorHandler.h"
 #include "protocols/AmountLimits.h"
@@ -67,6 +71,8 @@ void GroupedRun::run()
     // The questions that follow must not open behind the progress window.
     progress.close();
     if (!settleRegistered(rows))
+        return;
+    if (!ordersPaidNowhereElse(rows))
         return;
 
     QList<QVariantMap> fileRows;
@@ -229,17 +235,29 @@ bool GroupedRun::settleRegistered(QList<Row> &rows)
     return false;
 }
 
+QList<OrderLineKey> GroupedRun::linesOf(const Row &row) const
+{
+    const CachedTable &queue = m_screen.cdsOrdPag;
+    return OrderLineKey::listOf(queue.value(row.position, queue.columnIndex(QStringLiteral("LINHAS"))).toString());
+}
+
+bool GroupedRun::ordersPaidNowhereElse(const QList<Row> &rows)
+{
+    QList<AlreadyPaidCheck::RunRow> named;
+    for (const Row &row : rows)
+        named.append({rowName(row.cheque), linesOf(row)});
+    return AlreadyPaidCheck(m_dm.Conexao(), m_dm.EntityCode.toInt()).accepted(*m_context.prompt, named);
+}
+
 void GroupedRun::stampOrderLines(const QList<Row> &rows)
 {
-    // Each printed row stamps the lines of its own orders: the lines of the account paid by
-    // that cheque, on orders of the row's date and creditor.
-    const QDateTime today(m_context.clock->today(), {});
-    for (const Row &row : rows) {
-        const QueueCheque &c = row.cheque;
-        m_dm.execute(QStringLiteral("UPDATE CHEQORD SET DTIMP = ? WHERE CONTA = ? AND CHEQN = ? AND ORDPG IN "
-                                    "(SELECT ORDPG FROM ORDPAG WHERE DTPAG = ? AND CODIF = ?)"),
-                     {today, c.account, c.chequeNumber, QDateTime(c.paymentDate, {}), c.creditorCode});
-    }
+    // Each printed row stamps the lines it pays (the queue summed them into it), by their keys.
+    QList<OrderLineKey> lines;
+    for (const Row &row : rows)
+        lines += linesOf(row);
+    fb::Transaction transaction = m_dm.Conexao().begin();
+    OrderLineWriteBack::stampPrinted(transaction, lines, m_context.clock->today());
+    transaction.commit();
 }
 
 void GroupedRun::recordPrinted(const QList<Row> &rows, RunProgress &progress)

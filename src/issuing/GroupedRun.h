@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChequeComposition.h"
+#include "OrderLineKey.h"
 #include "context/Prompt.h"
 #include "register/RegisterEntry.h"
 
@@ -45,6 +46,10 @@ private:
     bool compose(QList<Row> &rows, RunProgress &progress);
     // Asks about the rows the register already holds; false when the clerk stops the run.
     bool settleRegistered(QList<Row> &rows);
+    // The keys of the order lines a row pays, as the queue lists them.
+    QList<OrderLineKey> linesOf(const Row &row) const;
+    // Asks about rows whose orders another cheque already pays; false when the clerk stops.
+    bool ordersPaidNowhereElse(const QList<Row> &rows);
     void stampOrderLines(const QList<Row> &rows);
     void recordPrinted(const QList<Row> &rows, RunProgress &progress);
     void leaveTheRestMarked(const QList<Row> &printed, int marked);

@@ -66,7 +66,7 @@ EntryOutcome IssuingEntryRules::keyPressed(const QString &control, const EntryKe
     } else if (control == QLatin1String("edCheque")) {
         digitsAndComma(key, QStringLiteral("BitImpressao"), outcome);
     } else if (control == QLatin1String("edChequeO")) {
-        // Typing keeps varCHEQUE: it names the loaded line, which the print renumbers after asking.
+        // Typing keeps the loaded line (its key and varCHEQUE), which the print renumbers after asking.
         if (enter)
             outcome.search = control;
         outcome.consumed = enter;

@@ -251,7 +251,7 @@ PaymentOrderQueue::Query PaymentOrderQueue::searchQuery(const Filter &filter)
     query.sql = QStringLiteral(
                     "SELECT CAST('S' AS VARCHAR(2)) AS ITEM, C.CHEQN, O.DTPAG, F.NOME, "
                     "CAST(SUM(C.VALOR) AS DOUBLE PRECISION) AS VALOR, O.CODIF, D.BANCO, C.CONTA, D.AGENCIA, "
-                    "MIN(O.ORDPGSEQ) AS ORDPGSEQ "
+                    "MIN(O.ORDPGSEQ) AS ORDPGSEQ, LIST(C.ORDPG || '/' || C.CHEQORD, ' ') AS LINHAS "
                     "FROM ORDPAG O JOIN CHEQORD C ON C.ORDPG = O.ORDPG "
                     "JOIN DESFOR F ON F.CODIF = O.CODIF JOIN DESCON D ON D.CONTA = C.CONTA WHERE ")
         + lineConditions(QStringLiteral("C")) + QStringLiteral(" AND O.ORDPG IN (") + orders

@@ -1,9 +1,11 @@
 #include "PrintCommand.h"
 
+#include "AlreadyPaidCheck.h"
 #include "ChequeReportPrints.h"
 #include "CutTextCheck.h"
 #include "DateText.h"
 #include "GroupedRun.h"
+#include "OrderLineWriteBack.h"
 #include "RadioGroup.h"
 #include "TImpCheque.h"
 #include "context/AppContext.h"
@@ -72,11 +74,14 @@ void PrintCommand::run()
     if (!mandatoryFieldsFilled())
         return;
 
-    // 3. A value that is no amount, or one the printer cannot carry, ends the command here,
-    // before anything is printed or revived in the register.
+    // 3. A value that is no amount, one the printer cannot carry, a number the loaded order line
+    // cannot take, or a document another cheque already pays (unless the clerk goes on) ends the
+    // command here, before anything is printed or revived in the register.
     Run run;
     composeCheque(m_screen.chequeData());
-    if (!amountPrintable(m_screen.chequeData()))
+    if (!amountPrintable(m_screen.chequeData()) || !orderLineTakesNumber()
+        || !AlreadyPaidCheck(m_dm.Conexao(), m_dm.EntityCode.toInt())
+                .accepted(*m_context.prompt, m_screen.chequeData(), m_screen.loadedOrderLine()))
         return;
     ChequeRegister chequeRegister(m_dm.Conexao(), *m_context.prompt, *m_context.clock, m_dm.EntityCode.toInt(), m_dm.TD);
     const ChequeRegister::DuplicateCheck check = chequeRegister.checkDuplicate(m_screen.chequeData());
@@ -258,41 +263,26 @@ void PrintCommand::printPertoChek(Run &run)
         run.outcome = perto.PertoChek_Paralela(run.cheque, options);
 }
 
+bool PrintCommand::orderLineTakesNumber()
+{
+    const auto line = m_screen.loadedOrderLine();
+    const auto refusal = line ? OrderLineWriteBack(m_dm.Conexao(), *m_context.prompt)
+                                    .numberRefusal(*line, m_screen.edOrdem->text(), chequeNumberOfSource(m_screen.chequeData()))
+                              : std::nullopt;
+    if (!refusal)
+        return true;
+    m_context.prompt->show(QStringLiteral("Atenção"), *refusal, PromptIcon::Warning);
+    (m_screen.edChequeO->text().isEmpty() ? m_screen.edCheque : m_screen.edChequeO)->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 void PrintCommand::UpdateOrderCheque(const Run &run)
 {
-    // A line was loaded when its account is shown; a line with no cheque number yet has an
-    // empty varCHEQUE and still takes the number printed.
-    if (m_screen.grupoOrdem->isHidden() || m_screen.nconta->text().isEmpty())
-        return;
-    // The screen shows the order's number (ORDPGSEQ); its lines hang on the order's key. The
-    // line is the one loaded (varCHEQUE), whatever number was typed since.
-    const QString where = QStringLiteral(" WHERE ORDPG IN (SELECT ORDPG FROM ORDPAG WHERE ORDPGSEQ = ?) "
-                                         "AND CONTA = ? AND COALESCE(CHEQN, '') = ?");
-    bool numberIsInteger = false;
-    const int order = m_screen.edOrdem->text().trimmed().toInt(&numberIsInteger);
-    if (!numberIsInteger)
-        return;
-    const QVariantList keys = {order, m_screen.nconta->text(), m_screen.varCHEQUE->text()};
-    const QVariant current =
-        m_dm.queryValue(QStringLiteral("SELECT FIRST 1 COALESCE(CHEQN, '') FROM CHEQORD") + where, keys);
-    if (!current.isValid())
-        return;
-    if (current.toString() != run.sourceChequeNumber) {
-        const PromptButton answer = m_context.prompt->ask(
-            {QStringLiteral("Alterar nº do cheque?"),
-             QStringLiteral("Houve alteração no número do cheque. Deseja atualizar o número do cheque na Ordem de "
-                            "pagamento?"),
-             PromptIcon::None, Yes | No, No});
-        if (answer == Yes) {
-            m_dm.execute(QStringLiteral("UPDATE CHEQORD SET CHEQN = ?, DTIMP = ?") + where,
-                         QVariantList{run.sourceChequeNumber, QDateTime(parseDateText(m_screen.EdtData->text()), {})}
-                             + keys);
-            // The line now carries the printed number: it is the one loaded from here on.
-            m_screen.varCHEQUE->setText(run.sourceChequeNumber);
-        }
-    }
-    m_dm.execute(QStringLiteral("UPDATE CHEQORD SET DTIMP = ?") + where,
-                 QVariantList{QDateTime(m_context.clock->today(), {})} + keys);
+    const auto line = m_screen.loadedOrderLine();
+    if (line && OrderLineWriteBack(m_dm.Conexao(), *m_context.prompt)
+                    .write(*line, m_screen.edOrdem->text(), run.sourceChequeNumber,
+                           parseDateText(m_screen.EdtData->text()), m_context.clock->today()))
+        m_screen.varCHEQUE->setText(run.sourceChequeNumber);
 }
 
 void PrintCommand::focusNextCheque()

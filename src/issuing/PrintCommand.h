@@ -54,6 +54,8 @@ private:
     void print(Run &run);
     void printOnMatrix(Run &run);
     void printPertoChek(Run &run);
+    // False, after saying why, when the loaded order line cannot take the number to print.
+    bool orderLineTakesNumber();
     void UpdateOrderCheque(const Run &run);
     void focusNextCheque();
     void record(const Run &run);

@@ -108,6 +108,9 @@ public:
     QLineEdit *edChequeO;
     QLabel *nconta;
     QLabel *varCHEQUE;
+    // The key (ORDPG, CHEQORD) of the order line loaded, which the print writes back to.
+    QLabel *varORDPG;
+    QLabel *varCHEQORD;
     QPushButton *btnOrdemMais;
 
     QGroupBox *grupoTransferencia;
@@ -196,6 +199,9 @@ public:
     std::optional<SourceKind> sourceKind() const;
     std::optional<PrinterKind> printerKind() const;
     PrinterOptions printerOptions() const;
+    // In payment-order mode, the key of the order line loaded; nothing in other modes or when
+    // no line is loaded.
+    std::optional<OrderLineKey> loadedOrderLine() const;
 
     // The print, queue and copy commands of the screen's buttons.
     std::unique_ptr<PrintCommand> printCommand;

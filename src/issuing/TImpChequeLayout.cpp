@@ -200,6 +200,10 @@ QWidget *TImpCheque::buildDocumentPanel()
         nconta = named(new QLabel(grupoOrdem), "nconta");
         varCHEQUE = named(new QLabel(grupoOrdem), "varCHEQUE");
         varCHEQUE->hide();
+        varORDPG = named(new QLabel(grupoOrdem), "varORDPG");
+        varORDPG->hide();
+        varCHEQORD = named(new QLabel(grupoOrdem), "varCHEQORD");
+        varCHEQORD->hide();
         btnOrdemMais = named(new QPushButton(QStringLiteral("Selecionar Mais Ordens"), grupoOrdem), "btnOrdemMais");
         g->addWidget(new QLabel(QStringLiteral("Ordem de Pgto:"), grupoOrdem), 0, 0);
         g->addWidget(edOrdem, 0, 1);

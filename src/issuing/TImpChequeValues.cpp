@@ -50,6 +50,13 @@ std::optional<SourceKind> TImpCheque::sourceKind() const
     return std::nullopt;
 }
 
+std::optional<OrderLineKey> TImpCheque::loadedOrderLine() const
+{
+    if (sourceKind() != SourceKind::PaymentOrder)
+        return std::nullopt;
+    return OrderLineKey::fromTexts(varORDPG->text(), varCHEQORD->text());
+}
+
 std::optional<PrinterKind> TImpCheque::printerKind() const
 {
     for (const PrinterKindInfo &info : printerKinds())

@@ -47,8 +47,9 @@ TEST_F(PrintSteps, NoToTheReprintQuestionPrintsAndRecordsNothing)
 }
 
 // The number typed over the order's own cheque number, in the order's field or in the cheque
-// tab's: Yes renumbers the loaded order line with the cheque's date; No leaves its number and
-// dates it today. The number typed is the one printed and recorded.
+// tab's: Yes renumbers the loaded order line with the cheque's date; No leaves the line as it
+// was, unstamped, since its number is not the one printed. The number typed is the one printed
+// and recorded.
 TEST_F(PrintSteps, ChangedChequeNumberAsksWhetherToRenumberTheOrderLine)
 {
     const struct {
@@ -57,7 +58,7 @@ TEST_F(PrintSteps, ChangedChequeNumberAsksWhetherToRenumberTheOrderLine)
         const char *cheqn;
         QDate printed;
     } cases[] = {{"edChequeO", Yes, "850099", QDate(2024, 3, 20)},
-                 {"edChequeO", No, "850002", QDate(2024, 3, 15)},
+                 {"edChequeO", No, "850002", QDate()},
                  {"edCheque", Yes, "850099", QDate(2024, 3, 20)}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + c.cheqn);

@@ -32,6 +32,13 @@ void setDate(FieldAssignments &fields, const QVariant &date, DocumentFills::Date
         fields.set(QStringLiteral("EdtData"), displayText(date));
 }
 
+// The key of the loaded order line: the print writes its number back to that line.
+void setOrderLineKey(FieldAssignments &fields, const QVariantMap &row)
+{
+    fields.set(QStringLiteral("varORDPG"), text(row, "CHAVE_ORDPG"));
+    fields.set(QStringLiteral("varCHEQORD"), text(row, "CHEQORD"));
+}
+
 void setPayee(FieldAssignments &fields, const QString &name)
 {
     fields.set(QStringLiteral("edFavorecido"), name);
@@ -102,6 +109,7 @@ FieldAssignments DocumentFills::commitmentParcel(const QVariantMap &row)
 FieldAssignments DocumentFills::orderLine(const QVariantMap &row, DateRule date, bool dateEmpty)
 {
     FieldAssignments f;
+    setOrderLineKey(f, row);
     const QString cheque = text(row, "CHEQN");
     f.set(QStringLiteral("varCHEQUE"), cheque);
     f.set(QStringLiteral("edChequeO"), cheque);
@@ -121,6 +129,7 @@ FieldAssignments DocumentFills::orderLine(const QVariantMap &row, DateRule date,
 FieldAssignments DocumentFills::gridLine(const QVariantMap &line, const QVariantMap &order)
 {
     FieldAssignments f;
+    setOrderLineKey(f, order);
     const QString cheque = text(line, "CHEQN");
     f.set(QStringLiteral("varCHEQUE"), cheque);
     f.set(QStringLiteral("edCheque"), cheque);
@@ -128,7 +137,7 @@ FieldAssignments DocumentFills::gridLine(const QVariantMap &line, const QVariant
     f.set(QStringLiteral("edConta"), text(line, "CONTA"));
     f.set(QStringLiteral("edAgencia"), text(line, "AGENCIA"));
     f.set(QStringLiteral("edBanco"), text(line, "BANCO"));
-    f.set(QStringLiteral("edValorCH"), moneyText(line.value(QStringLiteral("VALOR"))));
+    f.set(QStringLiteral("edValorCH"), moneyText(order.value(QStringLiteral("VACHEQUE"))));
     f.set(QStringLiteral("edOrdem"), text(line, "ORDPGSEQ"));
     setPayee(f, text(order, "NOME"));
     f.set(QStringLiteral("payeeCode"), text(order, "CODIF"));
@@ -177,15 +186,22 @@ FieldAssignments DocumentFills::refund(const QVariantMap &row, DateRule date, bo
     return f;
 }
 
+const QStringList &DocumentFills::loadedOrderLine()
+{
+    static const QStringList names = {QStringLiteral("varCHEQUE"), QStringLiteral("varORDPG"),
+                                      QStringLiteral("varCHEQORD")};
+    return names;
+}
+
 const QStringList &DocumentFills::orderNotFound()
 {
-    static const QStringList names = {
-        QStringLiteral("varCHEQUE"),      QStringLiteral("nconta"),   QStringLiteral("edBanco"),
-        QStringLiteral("edChequeO"),      QStringLiteral("edValorCH"), QStringLiteral("edFavorecido"),
-        QStringLiteral("edNomeOriginal"), QStringLiteral("EdtData"),  QStringLiteral("lblLiqui"),
-        QStringLiteral("lblDesco"),       QStringLiteral("lblAnula"), QStringLiteral("lblVadem"),
-        QStringLiteral("Memo1"),          QStringLiteral("edConta"),  QStringLiteral("edAgencia"),
-        QStringLiteral("edCheque")};
+    static const QStringList names =
+        loadedOrderLine()
+        + QStringList{QStringLiteral("nconta"),   QStringLiteral("edBanco"),        QStringLiteral("edChequeO"),
+                      QStringLiteral("edValorCH"), QStringLiteral("edFavorecido"),  QStringLiteral("edNomeOriginal"),
+                      QStringLiteral("EdtData"),  QStringLiteral("lblLiqui"),       QStringLiteral("lblDesco"),
+                      QStringLiteral("lblAnula"), QStringLiteral("lblVadem"),       QStringLiteral("Memo1"),
+                      QStringLiteral("edConta"),  QStringLiteral("edAgencia"),      QStringLiteral("edCheque")};
     return names;
 }
 

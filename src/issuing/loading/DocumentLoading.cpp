@@ -1,6 +1,7 @@
 #include "DocumentLoading.h"
 
 #include "DateText.h"
+#include "DocumentFills.h"
 #include "EarlierChequeFill.h"
 #include "SourceDocuments.h"
 #include "context/Clock.h"
@@ -44,7 +45,7 @@ std::optional<QString> DocumentLoading::startLoad(const QString &field, bool inL
         return std::nullopt;
     const QString number = typed(field);
     if (number.isEmpty()) {
-        clear({QStringLiteral("varCHEQUE")});
+        clear(DocumentFills::loadedOrderLine());
         return std::nullopt;
     }
     m_screen.showChequeTab();

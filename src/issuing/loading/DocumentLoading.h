@@ -31,7 +31,7 @@ public:
     void clearChequeFields();
     // The number typed in `field`, with the cheque tab shown and the cheque's fields cleared
     // for the document it finds. Nothing while a lookup is open (`inLookup`), and nothing when
-    // the field is empty: the loaded order line (varCHEQUE) is then forgotten.
+    // the field is empty: the loaded order line (varCHEQUE and its key) is then forgotten.
     std::optional<QString> startLoad(const QString &field, bool inLookup);
 
     // A masked field with no digit typed is empty.

@@ -62,10 +62,12 @@ bool PaymentOrderLoader::choose(const LookupQuery &query, const QString &typedOr
     chosen.set(orderCheque, cheque);
     chosen.set(loadedCheque, cheque);
     m_loading.screen().apply(chosen);
-    if (const auto line = m_loading.documents().orderLine(chosenOrder, cheque)) {
-        m_loading.set(QStringLiteral("nconta"), displayText(line->value(QStringLiteral("CONTA"))));
+    // The row names its line by key: one order may hold the same number on two accounts, or
+    // several lines still without a number.
+    const auto key = OrderLineKey::fromTexts(displayText(row->value(QStringLiteral("CHAVE_ORDPG"))),
+                                             displayText(row->value(QStringLiteral("CHEQORD"))));
+    if (const auto line = key ? m_loading.documents().orderLine(*key) : std::nullopt)
         loadLine(*line, false);
-    }
     m_loading.fillFromEarlierCheque(QStringLiteral("O"), chosenOrder, QString());
     return true;
 }
@@ -74,6 +76,7 @@ void PaymentOrderLoader::lookup()
 {
     m_loading.screen().showChequeTab();
     m_loading.clearChequeFields();
+    m_loading.clear(DocumentFills::loadedOrderLine());
     m_inLookup = true;
     const auto done = qScopeGuard([this] { m_inLookup = false; });
     choose(m_loading.documents().orderLookup(m_loading.typedDate(QStringLiteral("de"))), m_loading.typed(order));
@@ -88,22 +91,22 @@ void PaymentOrderLoader::chequeSearched()
     DocumentScreen &screen = m_loading.screen();
     screen.showChequeTab();
     m_loading.clearChequeFields();
-    const QList<QVariantMap> lines = m_loading.documents().orderLinesOfCheque(number);
+    m_loading.clear(DocumentFills::loadedOrderLine());
+    const QList<QVariantMap> cheques = m_loading.documents().chequesOfNumber(number);
     auto chequeNotFound = [this] {
         m_loading.clear({order});
         notFound();
     };
-    if (lines.isEmpty()) {
+    if (cheques.isEmpty()) {
         screen.tell(QStringLiteral("Número do Cheque não encontrado em Ordem de Pagto"), PromptIcon::Information);
         chequeNotFound();
         screen.moveFocus(order);
         return;
     }
-    if (lines.size() == 1) {
-        const QString found = displayText(lines.first().value(QStringLiteral("ORDPG")));
+    if (cheques.size() == 1) {
+        const QString found = displayText(cheques.first().value(QStringLiteral("ORDPG")));
         m_loading.set(order, found);
-        m_loading.set(loadedCheque, displayText(lines.first().value(QStringLiteral("CHEQN"))));
-        loadLine(lines.first(), true);
+        loadLine(cheques.first(), true);
         m_loading.fillFromEarlierCheque(QStringLiteral("O"), found, QString());
         return;
     }
@@ -119,8 +122,9 @@ void PaymentOrderLoader::listedLineChosen(const QVariantMap &line)
     if (displayText(line.value(QStringLiteral("CHEQORD"))).trimmed().isEmpty())
         return;
     m_loading.clearChequeFields();
-    const auto orderRow =
-        m_loading.documents().orderLineOfGrid(line.value(QStringLiteral("ORDPG")), line.value(QStringLiteral("CHEQORD")));
+    const auto key = OrderLineKey::fromTexts(displayText(line.value(QStringLiteral("ORDPG"))),
+                                             displayText(line.value(QStringLiteral("CHEQORD"))));
+    const auto orderRow = key ? m_loading.documents().orderLine(*key) : std::nullopt;
     if (!orderRow) {
         m_loading.screen().tell(orderNotFoundText, PromptIcon::Information);
         notFound();

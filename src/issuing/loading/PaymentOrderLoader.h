@@ -8,10 +8,12 @@ namespace kivo {
 
 class DocumentLoading;
 
-// Loads a cheque line of a payment order into the issuing screen: by the order's number, by
-// the cheque's number, from the lookup, or from the order's lines listed by the command line.
-// varCHEQUE and nconta keep the loaded line's cheque number and account: the print finds the
-// line again by them to write the printed number back.
+// Loads a cheque of a payment order into the issuing screen: by the order's number, by the
+// cheque's number, from the lookup, or from the order's lines listed by the command line. The
+// cheque is the chosen line with every line of its order and account under its number, and
+// carries their sum. The hidden labels varORDPG and varCHEQORD keep the loaded line's key (and
+// varCHEQUE its number): the print writes the printed number back by that key. Every load
+// forgets the line loaded before it.
 class PaymentOrderLoader {
 public:
     explicit PaymentOrderLoader(DocumentLoading &loading) : m_loading(loading) {}

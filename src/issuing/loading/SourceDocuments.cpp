@@ -1,5 +1,7 @@
 #include "SourceDocuments.h"
 
+#include "OrderCheques.h"
+
 #include "firebird/Attachment.h"
 #include "firebird/Statement.h"
 #include "firebird/Transaction.h"
@@ -18,26 +20,30 @@ const QString commitmentSql = QStringLiteral(
     "JOIN DESFOR ON DESFOR.CODIF = DESPES.CODIF "
     "WHERE DESPES.NEMPG = CAST(? AS BIGINT)");
 
+// VACHEQUE is the value of the line's cheque; CHAVE_ORDPG and CHEQORD are the line's key.
 const QString orderLineColumns = QStringLiteral(
-    "ORDPAG.DTPAG, CHEQORD.CHEQORD, DESFOR.NOME, %1 AS ORDPG, ORDPAG.CODIF, DESCON.BANCO, "
-    "CHEQORD.CONTA, ORDPAG.VALOR, ORDPAG.DESCO, ORDPAG.ANULA, CHEQORD.CHEQN, "
-    "CHEQORD.VALOR AS VACHEQUE, ORDPAG.PRODU, DESCON.AGENCIA");
+    "ORDPAG.DTPAG, CHEQORD.CHEQORD, CHEQORD.ORDPG AS CHAVE_ORDPG, DESFOR.NOME, ORDPAG.ORDPGSEQ AS ORDPG, "
+    "ORDPAG.CODIF, DESCON.BANCO, CHEQORD.CONTA, ORDPAG.VALOR, ORDPAG.DESCO, ORDPAG.ANULA, CHEQORD.CHEQN, "
+    "%1 AS VACHEQUE, ORDPAG.PRODU, DESCON.AGENCIA").arg(OrderCheques::value(QStringLiteral("CHEQORD")));
 
 // The cheque lines of an order: every line but the deductions ('DESCON'), a line still
 // without its cheque number (CHEQN null) included, as the order-lines list shows them.
 const QString chequeLine = QStringLiteral("CHEQORD.CHEQN IS DISTINCT FROM 'DESCON'");
 
-const QString orderLineJoins = QStringLiteral(
+const QString orderLineSql = QStringLiteral("SELECT ") + orderLineColumns + QStringLiteral(
     " FROM ORDPAG "
     "JOIN CHEQORD ON CHEQORD.ORDPG = ORDPAG.ORDPG "
     "LEFT JOIN DESFOR ON DESFOR.CODIF = ORDPAG.CODIF "
     "JOIN DESCON ON DESCON.CONTA = CHEQORD.CONTA "
     "WHERE ") + chequeLine;
 
-QString orderLineSql(const QString &orderColumn)
-{
-    return QStringLiteral("SELECT ") + orderLineColumns.arg(orderColumn) + orderLineJoins;
-}
+// The lookups list cheques: each by its first line, with the cheque's value.
+const QString orderLookupSql = QStringLiteral(
+    "SELECT ORDPAG.ORDPGSEQ AS ORDPG, CHEQORD.ORDPG AS CHAVE_ORDPG, CHEQORD.CHEQORD, CHEQORD.CONTA, "
+    "CHEQORD.CHEQN, CHEQORD.DTLAN, %1 AS VALOR FROM CHEQORD "
+    "JOIN ORDPAG ON ORDPAG.ORDPG = CHEQORD.ORDPG "
+    "JOIN DESCON ON DESCON.CONTA = CHEQORD.CONTA WHERE %2 AND ")
+    .arg(OrderCheques::value(QStringLiteral("CHEQORD")), OrderCheques::isFirstLine(QStringLiteral("CHEQORD"))) + chequeLine;
 
 const QString transferSql = QStringLiteral(
     "SELECT T.NTRANSF, T.CONTADESTINO, T.CONTAORIGEM, T.DTLAN, T.CHEQN, T.TIPO, T.PERCE, T.NOME, "
@@ -190,40 +196,25 @@ std::optional<QVariantMap> SourceDocuments::orderLine(const QString &orderNumber
     if (!number)
         return std::nullopt;
     QVariantList params{*number};
-    const QString sql = orderLineSql(QStringLiteral("ORDPAG.ORDPGSEQ")) + QStringLiteral(" AND ORDPAG.ORDPGSEQ = CAST(? AS BIGINT)")
+    const QString sql = orderLineSql + QStringLiteral(" AND ORDPAG.ORDPGSEQ = CAST(? AS BIGINT)")
                       + entityFilter(QStringLiteral("DESCON.EMPRESA"), params)
                       + QStringLiteral(" ORDER BY CHEQORD.CHEQORD");
     return firstRow(sql, params);
 }
 
-std::optional<QVariantMap> SourceDocuments::orderLine(const QString &orderNumber, const QString &chequeNumber)
+std::optional<QVariantMap> SourceDocuments::orderLine(const OrderLineKey &key)
 {
-    const auto number = documentNumber(orderNumber);
-    if (!number)
-        return std::nullopt;
-    // A line still without its number is picked with an empty number.
-    QVariantList params{*number, typedKey(chequeNumber)};
-    const QString sql = orderLineSql(QStringLiteral("ORDPAG.ORDPGSEQ"))
-                      + QStringLiteral(" AND ORDPAG.ORDPGSEQ = CAST(? AS BIGINT)"
-                                       " AND COALESCE(CHEQORD.CHEQN, '') = CAST(? AS VARCHAR(30))")
-                      + entityFilter(QStringLiteral("DESCON.EMPRESA"), params)
-                      + QStringLiteral(" ORDER BY CHEQORD.CHEQORD");
-    return firstRow(sql, params);
-}
-
-std::optional<QVariantMap> SourceDocuments::orderLineOfGrid(const QVariant &ordpg, const QVariant &cheqord)
-{
-    QVariantList params{ordpg, cheqord};
-    const QString sql = orderLineSql(QStringLiteral("ORDPAG.ORDPG"))
-                      + QStringLiteral(" AND ORDPAG.ORDPG = ? AND CHEQORD.CHEQORD = ?")
+    QVariantList params{key.order, key.line};
+    const QString sql = orderLineSql + QStringLiteral(" AND CHEQORD.ORDPG = ? AND CHEQORD.CHEQORD = ?")
                       + entityFilter(QStringLiteral("DESCON.EMPRESA"), params);
     return firstRow(sql, params);
 }
 
-QList<QVariantMap> SourceDocuments::orderLinesOfCheque(const QString &chequeNumber)
+QList<QVariantMap> SourceDocuments::chequesOfNumber(const QString &chequeNumber)
 {
     QVariantList params{typedKey(chequeNumber)};
-    const QString sql = orderLineSql(QStringLiteral("ORDPAG.ORDPGSEQ")) + QStringLiteral(" AND CHEQORD.CHEQN = CAST(? AS VARCHAR(30))")
+    const QString sql = orderLineSql + QStringLiteral(" AND CHEQORD.CHEQN = CAST(? AS VARCHAR(30)) AND ")
+                      + OrderCheques::isFirstLine(QStringLiteral("CHEQORD"))
                       + entityFilter(QStringLiteral("DESCON.EMPRESA"), params)
                       + QStringLiteral(" ORDER BY ORDPAG.ORDPGSEQ, CHEQORD.CHEQORD");
     return rows(sql, params);
@@ -231,30 +222,20 @@ QList<QVariantMap> SourceDocuments::orderLinesOfCheque(const QString &chequeNumb
 
 LookupQuery SourceDocuments::orderLookup(const QDate &date) const
 {
-    LookupQuery query;
-    query.sql = QStringLiteral("SELECT ORDPAG.ORDPGSEQ AS ORDPG, CHEQORD.CONTA, CHEQORD.CHEQN, CHEQORD.DTLAN, "
-                               "SUM(CHEQORD.VALOR) AS VALOR FROM CHEQORD "
-                               "JOIN ORDPAG ON ORDPAG.ORDPG = CHEQORD.ORDPG "
-                               "JOIN DESCON ON DESCON.CONTA = CHEQORD.CONTA WHERE ") + chequeLine;
+    LookupQuery query{orderLookupSql, {}};
     if (date.isValid()) {
         query.sql += QStringLiteral(" AND CAST(CHEQORD.DTLAN AS DATE) = ?");
         query.params << date;
     }
     query.sql += entityFilter(QStringLiteral("DESCON.EMPRESA"), query.params);
-    query.sql += QStringLiteral(" GROUP BY ORDPAG.ORDPGSEQ, CHEQORD.CONTA, CHEQORD.CHEQN, CHEQORD.DTLAN");
     return query;
 }
 
 LookupQuery SourceDocuments::orderLookupOfCheque(const QString &chequeNumber) const
 {
-    LookupQuery query;
-    query.params << typedKey(chequeNumber);
-    query.sql = QStringLiteral("SELECT ORDPAG.ORDPGSEQ AS ORDPG, CHEQORD.CHEQORD, CHEQORD.CONTA, CHEQORD.CHEQN, "
-                               "CHEQORD.DTLAN, CHEQORD.VALOR FROM CHEQORD "
-                               "JOIN ORDPAG ON ORDPAG.ORDPG = CHEQORD.ORDPG "
-                               "JOIN DESCON ON DESCON.CONTA = CHEQORD.CONTA "
-                               "WHERE CHEQORD.CHEQN = CAST(? AS VARCHAR(30)) AND ") + chequeLine
-              + entityFilter(QStringLiteral("DESCON.EMPRESA"), query.params);
+    LookupQuery query{orderLookupSql + QStringLiteral(" AND CHEQORD.CHEQN = CAST(? AS VARCHAR(30))"),
+                      {typedKey(chequeNumber)}};
+    query.sql += entityFilter(QStringLiteral("DESCON.EMPRESA"), query.params);
     return query;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LookupQuery.h"
+#include "OrderLineKey.h"
 
 #include <QDate>
 #include <QList>
@@ -27,16 +28,19 @@ public:
     // commitment has no such parcel.
     std::optional<QVariant> parcelValue(const QString &commitment, const QString &parcel);
 
-    // Payment orders. An order line: DTPAG, CHEQORD, NOME, ORDPG (the order number),
-    // CODIF, BANCO, CONTA, VALOR, DESCO, ANULA, CHEQN, VACHEQUE, PRODU, AGENCIA.
+    // Payment orders. An order line: DTPAG, CHEQORD and CHAVE_ORDPG (the line's key), NOME,
+    // ORDPG (the order number), CODIF, BANCO, CONTA, VALOR, DESCO, ANULA, CHEQN, VACHEQUE (the
+    // value of the line's cheque: the sum of the lines of its order and account that carry its
+    // number; a line without a number is a cheque of its own), PRODU, AGENCIA.
     int chequeLineCount(const QString &orderNumber);
+    // The first line of an order.
     std::optional<QVariantMap> orderLine(const QString &orderNumber);
-    std::optional<QVariantMap> orderLine(const QString &orderNumber, const QString &chequeNumber);
-    // The line of the command line's grid: ORDPG is then the internal key.
-    std::optional<QVariantMap> orderLineOfGrid(const QVariant &ordpg, const QVariant &cheqord);
-    QList<QVariantMap> orderLinesOfCheque(const QString &chequeNumber);
-    // The lookups: every cheque line (a date filter when `date` is valid), and the lines
-    // of one cheque number. Columns ORDPG, CHEQORD (by cheque only), CONTA, CHEQN, DTLAN, VALOR.
+    std::optional<QVariantMap> orderLine(const OrderLineKey &key);
+    // The cheques of that number, each by its first line.
+    QList<QVariantMap> chequesOfNumber(const QString &chequeNumber);
+    // The lookups list cheques, each by its first line: every cheque (of a date when `date` is
+    // valid), and the cheques of one number. Columns ORDPG (the order number), CHAVE_ORDPG and
+    // CHEQORD (the key), CONTA, CHEQN, DTLAN, VALOR (the cheque's value).
     LookupQuery orderLookup(const QDate &date) const;
     LookupQuery orderLookupOfCheque(const QString &chequeNumber) const;
 
