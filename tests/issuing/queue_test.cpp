@@ -115,6 +115,16 @@ protected:
         return out;
     }
 
+    // "&Imprime Cheque" of the queue, the questions it asks answered in turn.
+    void printMarked(std::initializer_list<PromptButton> answers = {})
+    {
+        prompt.clear();
+        for (PromptButton answer : answers)
+            prompt.answer(answer);
+        QTest::mouseClick(queue->btnLista, Qt::LeftButton);
+        settle();
+    }
+
     QStringList recordedCheques()
     {
         QStringList cheques;
@@ -434,9 +444,7 @@ TEST_F(Queue, OneChequeNumberOnTwoMarkedRowsStopsTheRunNamingThem)
     openQueue();
     search(QStringLiteral("1234-5"), QStringLiteral("02/04/2024-03/04/2024"));
     ASSERT_EQ(rows().size(), 2);
-    prompt.clear();
-    QTest::mouseClick(queue->btnLista, Qt::LeftButton);
-    settle();
+    printMarked();
     ASSERT_EQ(prompt.texts().size(), 1);
     const QString told = prompt.texts().first();
     EXPECT_TRUE(told.startsWith(QStringLiteral("O mesmo cheque está em mais de uma linha marcada da lista:\r\n"
@@ -452,9 +460,7 @@ TEST_F(Queue, OneChequeNumberOnTwoMarkedRowsStopsTheRunNamingThem)
     EXPECT_TRUE(orderLine(601).value(1).isNull());
 
     unmark(1);
-    prompt.clear();
-    QTest::mouseClick(queue->btnLista, Qt::LeftButton);
-    settle();
+    printMarked();
     EXPECT_EQ(readPdfInfo(pdfs.files().value(0)).pages, 1);
     EXPECT_EQ(recordedCheques(), QStringList{"860001"});
     EXPECT_TRUE(prompt.texts().contains(QStringLiteral("Cheques salvos na lista com sucesso!")));
@@ -472,9 +478,7 @@ TEST_F(Queue, AChequeAnotherStationRecordedMeanwhileIsTold)
     context.reportSink = &meanwhile;
     openQueue();
     search(QStringLiteral("4444-4"));
-    prompt.clear();
-    QTest::mouseClick(queue->btnLista, Qt::LeftButton);
-    settle();
+    printMarked();
     EXPECT_EQ(recordedCheques(), (QStringList{"870003", "870001"})); // the other station's first
     ASSERT_FALSE(prompt.texts().isEmpty());
     const QString told = prompt.texts().last();
@@ -494,10 +498,7 @@ TEST_F(Queue, AReprintTheDatabaseWillNotReviveIsNamedWithTheRun)
                            "IF (NEW.CHEQUE = '870004' AND NEW.EXCLUIDO IS NULL) THEN EXCEPTION E_REATIVACAO; END"));
     openQueue();
     search(QStringLiteral("4444-4"));
-    prompt.clear();
-    prompt.answer(Yes); // print 870004 again
-    QTest::mouseClick(queue->btnLista, Qt::LeftButton);
-    settle();
+    printMarked({Yes}); // print 870004 again
     EXPECT_EQ(readPdfInfo(pdfs.files().value(0)).pages, 3);
     EXPECT_EQ(dm.queryValue(QStringLiteral("SELECT EXCLUIDO FROM CHEQUE_CONTROLE WHERE NUMERO = 900")).toString(), "S");
     EXPECT_EQ(recordedCheques(), (QStringList{"870001", "870003", "870004"})); // row 900 was there before
@@ -537,9 +538,7 @@ TEST_F(Queue, OnlyThePagesThePrinterReceivedAreRecordedAndStamped)
         pdfs.sentPages = c.sent;
         openQueue();
         search(QStringLiteral("4444-4"));
-        prompt.clear();
-        QTest::mouseClick(queue->btnLista, Qt::LeftButton);
-        settle();
+        printMarked();
         EXPECT_EQ(recordedCheques(), c.recorded);
         EXPECT_EQ(orderLine(801).value(1).isNull(), !c.recorded.contains(QStringLiteral("870001")));
         EXPECT_EQ(orderLine(804).value(1).isNull(), !c.recorded.contains(QStringLiteral("870003")));
@@ -557,10 +556,7 @@ TEST_F(Queue, TheCutTextQuestionNamesTheChequesItConcerns)
                            "WHERE CODIF = 100"));
     openQueue();
     search(QStringLiteral("4444-4"));
-    prompt.clear();
-    prompt.answer(No);
-    QTest::mouseClick(queue->btnLista, Qt::LeftButton);
-    settle();
+    printMarked({No});
     ASSERT_EQ(prompt.shown().size(), 1);
     const PromptMessage &question = prompt.shown().first().message;
     EXPECT_EQ(question.defaultButton, No);
@@ -576,9 +572,7 @@ TEST_F(Queue, APreviewClosedWithoutPrintingChangesNothing)
     openQueue();
     search(QStringLiteral("4444-4"));
     pdfs.answer = JobResult::Cancelled;
-    prompt.clear();
-    QTest::mouseClick(queue->btnLista, Qt::LeftButton);
-    settle();
+    printMarked();
     EXPECT_EQ(pdfs.files().size(), 1); // shown, not printed
     EXPECT_TRUE(recorded().empty());
     EXPECT_EQ(orderLine(801).value(1).toDateTime(), QDateTime());
@@ -614,9 +608,7 @@ TEST_F(Queue, AGroupThatCannotPrintPrintsAndRecordsNothing)
         c.setUp(s);
         search(QStringLiteral("4444-4"));
         ASSERT_TRUE(s.grupoListaOrdem->isVisible());
-        prompt.clear();
-        QTest::mouseClick(queue->btnLista, Qt::LeftButton);
-        settle();
+        printMarked();
         EXPECT_TRUE(pdfs.files().isEmpty());
         EXPECT_TRUE(portBytes(QStringLiteral("LPT1")).isEmpty());
         EXPECT_TRUE(recorded().empty());
@@ -634,9 +626,7 @@ TEST_F(Queue, MandatoryChequeDataIsEachRowsOwn)
     TImpCheque &s = openQueue();
     search(QStringLiteral("4444-4"));
     s.edConta->clear(); // the screen's own fields do not count in a grouped run
-    prompt.clear();
-    QTest::mouseClick(queue->btnLista, Qt::LeftButton);
-    settle();
+    printMarked();
     EXPECT_EQ(prompt.texts(),
               QStringList{"Informação da Agência é de Prenchimento Obrigátorio! conforme parâmetrizado!\r\n"
                           "Falta no cheque 870001 da Ordem de Pagamento 81.\r\nNenhum cheque foi impresso."});
