@@ -21,7 +21,7 @@ int main(int argc, char **argv)
     kivo::SystemClock clock;
     kivo::SystemEnvironment environment;
     kivo::ErrorDialogReporter printerErrors;
-    kivo::PreviewReportSink reportSink;
+    kivo::PreviewReportSink reportSink(prompt);
 
     kivo::AppContext context;
     context.prompt = &prompt;

@@ -5,6 +5,7 @@
 #include "report/BuiltInReports.h"
 #include "report/ChequeDataFiles.h"
 #include "report/Report.h"
+#include "report/ReportSink.h"
 #include "report/ReportTemplate.h"
 
 namespace kivo {
@@ -53,16 +54,31 @@ QVariantMap ChequeReportPrints::chequeRow(const ChequeData &data, const ChequeTe
     };
 }
 
-JobResult ChequeReportPrints::printRelPrint(const QString &programFolder, const QList<QVariantMap> &rows,
-                                       const ChequeLayout &layout, int advanceMm, bool singleCheque,
-                                       ReportSink &sink, const QDateTime &printTime)
+SentPages ChequeReportPrints::printRelPrint(const QString &programFolder, const QList<QVariantMap> &rows,
+                                           const ChequeLayout &layout, int advanceMm, bool singleCheque,
+                                           ReportSink &sink, const QDateTime &printTime)
+{
+    return present(writeAndRenderRelPrint(programFolder, rows, layout, advanceMm, singleCheque, printTime), sink);
+}
+
+ReportDocument ChequeReportPrints::writeAndRenderRelPrint(const QString &programFolder,
+                                                          const QList<QVariantMap> &rows, const ChequeLayout &layout,
+                                                          int advanceMm, bool singleCheque,
+                                                          const QDateTime &printTime,
+                                                          const std::function<bool(int rows)> &rowsDone)
 {
     ChequeDataFiles::writeChequeFile(programFolder, rows);
     Report report(QStringLiteral("rel_print"));
     // The report prints what the file holds, as the layout editor will see it later.
     report.data().set(ChequeDataFiles::readChequeFile(programFolder));
     prepareRelPrint(report, layout, advanceMm, singleCheque);
-    return report.print(sink, printTime);
+    return report.render(printTime, rowsDone);
+}
+
+SentPages ChequeReportPrints::present(ReportDocument pages, ReportSink &sink)
+{
+    pages.chequePages = true;
+    return sink.present(pages);
 }
 
 ReportDocument ChequeReportPrints::renderRelPrint(const QList<QVariantMap> &rows, const ChequeLayout &layout,
@@ -74,14 +90,15 @@ ReportDocument ChequeReportPrints::renderRelPrint(const QList<QVariantMap> &rows
     return report.render(printTime);
 }
 
-JobResult ChequeReportPrints::printRelatorioAvulso(const QString &programFolder, const QVariantMap &row, QObject *screen,
-                                              TdmRelatorios *reports, ReportSink &sink, const QDateTime &printTime)
+SentPages ChequeReportPrints::printRelatorioAvulso(const QString &programFolder, const QVariantMap &row,
+                                                  QObject *screen, TdmRelatorios *reports, ReportSink &sink,
+                                                  const QDateTime &printTime)
 {
     ChequeDataFiles::writeChequeFile(programFolder, {row});
     Report report(QStringLiteral("RelatorioAvulso"));
     report.data().set(ChequeDataFiles::readChequeFile(programFolder));
     prepareRelatorioAvulso(report, screen, reports);
-    return report.print(sink, printTime);
+    return present(report.render(printTime), sink);
 }
 
 ReportDocument ChequeReportPrints::renderRelatorioAvulso(const QVariantMap &row, QObject *screen,

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "ChequeComposition.h"
-#include "JobResult.h"
 #include "report/ChequeLayout.h"
 #include "report/ReportDocument.h"
+#include "report/SentPages.h"
 
 #include <QList>
 #include <QVariantMap>
+#include <functional>
 
 namespace kivo {
 
@@ -23,10 +24,19 @@ public:
 
     // Writes the rows to IMPCHEQUE.XML in the program folder (replacing the last run's) and
     // prints every row through rel_print: one page for a single cheque, all for a group.
-    // Cancelled when the user closed the preview without printing.
-    static JobResult printRelPrint(const QString &programFolder, const QList<QVariantMap> &rows,
-                              const ChequeLayout &layout, int advanceMm, bool singleCheque,
-                              ReportSink &sink, const QDateTime &printTime);
+    // The pages the user printed from the preview: none when it was closed without printing.
+    static SentPages printRelPrint(const QString &programFolder, const QList<QVariantMap> &rows,
+                                   const ChequeLayout &layout, int advanceMm, bool singleCheque,
+                                   ReportSink &sink, const QDateTime &printTime);
+    // The first half of printRelPrint: writes the file and lays out rel_print's pages from
+    // what it holds, telling `rowsDone` after each page how many rows are laid out (false
+    // stops there); `present` then prints them.
+    static ReportDocument writeAndRenderRelPrint(const QString &programFolder, const QList<QVariantMap> &rows,
+                                                 const ChequeLayout &layout, int advanceMm, bool singleCheque,
+                                                 const QDateTime &printTime,
+                                                 const std::function<bool(int rows)> &rowsDone = {});
+    // Shows cheque pages in the sink's preview; the pages the user printed.
+    static SentPages present(ReportDocument pages, ReportSink &sink);
 
     // The pages printRelPrint would print, rendered without writing or printing anything.
     static ReportDocument renderRelPrint(const QList<QVariantMap> &rows, const ChequeLayout &layout, int advanceMm,
@@ -34,8 +44,8 @@ public:
 
     // Writes the row to IMPCHEQUE.XML and prints RelatorioAvulso with the screen's default
     // template (the built-in design without a template module).
-    static JobResult printRelatorioAvulso(const QString &programFolder, const QVariantMap &row, QObject *screen,
-                                     TdmRelatorios *reports, ReportSink &sink, const QDateTime &printTime);
+    static SentPages printRelatorioAvulso(const QString &programFolder, const QVariantMap &row, QObject *screen,
+                                          TdmRelatorios *reports, ReportSink &sink, const QDateTime &printTime);
     // The page printRelatorioAvulso would print, rendered without writing or printing anything.
     static ReportDocument renderRelatorioAvulso(const QVariantMap &row, QObject *screen, TdmRelatorios *reports,
                                                 const QDateTime &printTime);

@@ -2,7 +2,7 @@
 
 #include "AlreadyPaidCheck.h"
 #include "ChequeReportPrints.h"
-#include "CutTextCheck.h"
+#include "GroupedCutText.h"
 #include "DateText.h"
 #include "Error.h"
 #include "OrderLineWriteBack.h"
@@ -19,6 +19,7 @@
 #include "module/UnhandledErrorHandler.h"
 #include "protocols/AmountLimits.h"
 #include "register/ChequeRegister.h"
+#include "register/RegisterWriter.h"
 #include "settings/LocateSettingsFolder.h"
 
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <cmath>
+#include <optional>
 
 namespace kivo {
 
@@ -62,45 +64,51 @@ void GroupedRun::run()
 
     QList<Row> rows = markedRows();
     const int marked = int(rows.size());
-    if (!mandatoryDataFilled(rows))
+    if (!mandatoryDataFilled(rows) || !eachChequeOnce(rows))
         return;
     RunProgress progress(&m_screen, m_progressDelayMs);
-    if (!compose(rows, progress))
+    bool cutShort = false;
+    if (!compose(rows, progress, cutShort))
         return;
-    const bool cutShort = rows.size() < marked;
     // The questions that follow must not open behind the progress window.
     progress.close();
     if (!settleRegistered(rows))
         return;
     if (!ordersPaidNowhereElse(rows))
         return;
-
-    QList<QVariantMap> fileRows;
-    for (const Row &row : std::as_const(rows))
-        fileRows.append(row.fileRow);
-    const ChequeLayout layout = ChequeLayout::read(m_dm.Conexao(), m_screen.edBanco->text());
-    const int advance = m_screen.linhasRBuilder->value();
-    // Text that would print cut asks first; No prints and records nothing.
-    if (!CutTextCheck::accepted(ChequeReportPrints::renderRelPrint(fileRows, layout, advance, false,
-                                                                   m_context.clock->now()),
-                                *m_context.prompt))
+    std::optional<ReportDocument> pages = layOut(rows, progress, cutShort);
+    progress.close();
+    if (!pages)
         return;
-    const JobResult result =
-        ChequeReportPrints::printRelPrint(programFolderOf(*m_context.environment), fileRows, layout, advance, false,
-                                          *m_context.reportSink, m_context.clock->now());
-    if (result != JobResult::Sent)
-        return; // the preview was closed: nothing printed, nothing to stamp or record
+    // Text that would print cut asks first; No prints and records nothing.
+    if (!GroupedCutText::accepted(*pages, [&rows, this](int row) { return rowName(rows.at(row).cheque); },
+                                  *m_context.prompt))
+        return;
 
+    // Only the pages the printer received count: the range chosen in the print dialog, or
+    // those drawn before a "Cancelar" the printer could not take back.
+    const SentPages sent = ChequeReportPrints::present(*pages, *m_context.reportSink);
+    QList<Row> printed;
+    for (const int page : sent.pages)
+        for (const int row : pages->pages.at(page).rows)
+            printed.append(rows.at(row));
+    if (printed.isEmpty()) {
+        // The preview was closed, or the job cancelled and taken back: nothing to stamp or record.
+        if (sent.cancelled)
+            tell(QStringLiteral("Impressão cancelada: nenhum cheque foi impresso nem gravado."), PromptIcon::Information);
+        return;
+    }
     try {
-        stampOrderLines(rows);
+        stampOrderLines(printed);
     } catch (...) {
         // The cheques are printed: they are recorded all the same, after the failure is told.
         if (!UnhandledErrorHandler::handle(&m_screen, std::current_exception()))
             throw;
     }
-    recordPrinted(rows, progress);
-    if (cutShort)
-        leaveTheRestMarked(rows, marked);
+    recordPrinted(printed, progress);
+    const bool interrupted = cutShort || sent.cancelled;
+    if (interrupted || printed.size() < rows.size())
+        leaveTheRestMarked(printed, marked, interrupted);
     m_screen.cdsOrdPag.first();
 }
 
@@ -169,7 +177,42 @@ bool GroupedRun::mandatoryDataFilled(const QList<Row> &rows)
     return true;
 }
 
-bool GroupedRun::compose(QList<Row> &rows, RunProgress &progress)
+bool GroupedRun::eachChequeOnce(const QList<Row> &rows)
+{
+    // A cheque is one leaf: two marked rows with one number (the queue keeps the orders of
+    // different dates or creditors apart) would print it twice.
+    QMap<QString, QList<const Row *>> byCheque;
+    for (const Row &row : rows) {
+        const QueueCheque &c = row.cheque;
+        QStringList identity;
+        for (const QVariant &part : RegisterWriter::sameChequeParams(c.bankCode, c.agency, c.account, c.chequeNumber))
+            identity << part.toString().toUpper();
+        byCheque[identity.join(QChar(0x1f))].append(&row);
+    }
+    QStringList repeated;
+    for (const QList<const Row *> &same : std::as_const(byCheque)) {
+        if (same.size() < 2)
+            continue;
+        const QueueCheque &first = same.front()->cheque;
+        QStringList orders;
+        for (const Row *row : same)
+            orders << QStringLiteral("Ordem de Pagamento %1 (R$ %2, %3, %4)")
+                          .arg(row->cheque.paymentOrder, row->cheque.amount.format(), row->cheque.payee,
+                               formatDateText(row->cheque.paymentDate));
+        repeated << QStringLiteral("Cheque %1 (Banco %2, Agência %3, Conta %4): %5")
+                        .arg(first.chequeNumber, first.bankCode, first.agency, first.account,
+                             orders.join(QStringLiteral("; ")));
+    }
+    if (repeated.isEmpty())
+        return true;
+    tell(QStringLiteral("O mesmo cheque está em mais de uma linha marcada da lista:\r\n") + repeated.join(QStringLiteral("\r\n"))
+             + QStringLiteral("\r\nUm cheque é impresso uma só vez: corrija o número do cheque nas Ordens de Pagamento "
+                              "ou desmarque as linhas a mais.\r\nNenhum cheque foi impresso."),
+         PromptIcon::Warning);
+    return false;
+}
+
+bool GroupedRun::compose(QList<Row> &rows, RunProgress &progress, bool &cutShort)
 {
     const PrinterKind kind = m_screen.ckSlip->isChecked() ? PrinterKind::Slip : PrinterKind::Matricial;
     const QString printer = QString::fromUtf8(printerKindInfo(kind).storedText);
@@ -192,12 +235,48 @@ bool GroupedRun::compose(QList<Row> &rows, RunProgress &progress)
             return false;
         }
         row.entry.printer = printer;
-        if (!progress.step(i + 1)) {
-            rows.resize(i + 1);
-            break;
-        }
+        if (!progress.step(i + 1))
+            return printPrepared(rows, i + 1, progress, cutShort);
     }
     return true;
+}
+
+bool GroupedRun::printPrepared(QList<Row> &rows, int prepared, RunProgress &progress, bool &cutShort)
+{
+    progress.close(); // the question must not open behind it
+    const PromptButton answer = m_context.prompt->ask(
+        {attention,
+         QStringLiteral("Preparação interrompida: %1 de %2 cheques foram preparados.\r\n"
+                        "Deseja imprimir os %1 cheques já preparados? Os demais continuam marcados na lista.")
+             .arg(prepared)
+             .arg(rows.size()),
+         PromptIcon::Question, Yes | No, No});
+    if (answer != Yes)
+        return false;
+    cutShort = cutShort || prepared < rows.size();
+    rows.resize(prepared);
+    return true;
+}
+
+std::optional<ReportDocument> GroupedRun::layOut(QList<Row> &rows, RunProgress &progress, bool &cutShort)
+{
+    QList<QVariantMap> fileRows;
+    for (const Row &row : std::as_const(rows))
+        fileRows.append(row.fileRow);
+    progress.startStage(QStringLiteral("Montando as páginas"), int(rows.size()), true);
+    ReportDocument pages = ChequeReportPrints::writeAndRenderRelPrint(
+        programFolderOf(*m_context.environment), fileRows, ChequeLayout::read(m_dm.Conexao(), m_screen.edBanco->text()),
+        m_screen.linhasRBuilder->value(), false, m_context.clock->now(),
+        [&progress](int laidOut) { return progress.step(laidOut); });
+    if (!progress.cancelled())
+        return pages;
+    // Cancelled while the pages were laid out: the rows on finished pages are prepared.
+    int prepared = 0;
+    for (const RenderedPage &page : std::as_const(pages.pages))
+        prepared += int(page.rows.size());
+    if (!printPrepared(rows, prepared, progress, cutShort))
+        return std::nullopt;
+    return pages;
 }
 
 bool GroupedRun::settleRegistered(QList<Row> &rows)
@@ -264,26 +343,24 @@ void GroupedRun::recordPrinted(const QList<Row> &rows, RunProgress &progress)
 {
     ChequeRegister chequeRegister(m_dm.Conexao(), *m_context.prompt, *m_context.clock, m_dm.EntityCode.toInt(), m_dm.TD);
     QList<RegisterEntry> entries;
-    for (const Row &row : rows) {
-        if (row.reprint)
-            chequeRegister.revive(row.cheque.bankCode, row.cheque.agency, row.cheque.account, row.cheque.chequeNumber);
-        else
-            entries.append(row.entry);
-    }
-    if (entries.isEmpty())
-        return;
+    QList<RegisterEntry> reprints; // made live again in the same transaction as the new rows
+    for (const Row &row : rows)
+        (row.reprint ? reprints : entries).append(row.entry);
     // The cheques are printed: their recording is not for cancelling.
     progress.startStage(QStringLiteral("Gravando os cheques na lista"), int(entries.size()), false);
     // The window goes before the register's closing message, so that message is in front.
-    chequeRegister.RecordPrintedCheque(entries, [&progress](int done, int total) {
-        progress.step(done);
-        if (done == total)
-            progress.close();
-    });
+    chequeRegister.RecordPrintedCheque(
+        entries,
+        [&progress](int done, int total) {
+            progress.step(done);
+            if (done == total)
+                progress.close();
+        },
+        reprints);
     progress.close();
 }
 
-void GroupedRun::leaveTheRestMarked(const QList<Row> &printed, int marked)
+void GroupedRun::leaveTheRestMarked(const QList<Row> &printed, int marked, bool interrupted)
 {
     // What went to the printer is unmarked, so printing again resumes with the rest.
     CachedTable &queue = m_screen.cdsOrdPag;
@@ -293,11 +370,11 @@ void GroupedRun::leaveTheRestMarked(const QList<Row> &printed, int marked)
         queue.setValue(QStringLiteral("ITEM"), QStringLiteral("N"));
         queue.post();
     }
-    tell(QStringLiteral("Impressão interrompida: %1 de %2 cheques foram impressos. "
-                        "Os demais continuam marcados na lista.")
-             .arg(printed.size())
-             .arg(marked),
-         PromptIcon::Information);
+    const QString text = interrupted ? QStringLiteral("Impressão interrompida: %1 de %2 cheques foram impressos. "
+                                                      "Os demais continuam marcados na lista.")
+                                     : QStringLiteral("Impressão parcial: %1 de %2 cheques foram impressos (as páginas "
+                                                      "escolhidas na impressão). Os demais continuam marcados na lista.");
+    tell(text.arg(printed.size()).arg(marked), PromptIcon::Information);
 }
 
 void GroupedRun::tell(const QString &text, PromptIcon icon)

@@ -39,17 +39,9 @@ namespace {
 
 const QString noQueueItemMessage = QStringLiteral("Selecione ao menos um Item na lista de OP.");
 
-// Whether the printer was asked to print the cheque: only then is a leaf spent, and only then
-// does the register keep it.
-bool reachedThePrinter(PrintOutcome outcome)
+PrintOutcome outcomeOf(const SentPages &sent)
 {
-    return outcome == PrintOutcome::Printed || outcome == PrintOutcome::Failed
-        || outcome == PrintOutcome::CloseScreen;
-}
-
-PrintOutcome outcomeOf(JobResult result)
-{
-    return result == JobResult::Sent ? PrintOutcome::Printed : PrintOutcome::NotSent;
+    return sent.isEmpty() ? PrintOutcome::notSent() : PrintOutcome::printed();
 }
 
 } // namespace
@@ -66,8 +58,13 @@ void PrintCommand::run()
         m_context.prompt->show(QStringLiteral("Atenção"), noQueueItemMessage, PromptIcon::Information);
         return;
     }
-    if (!m_screen.grupoListaOrdem->isHidden() && m_screen.cdsOrdPag.isOpen() && !m_screen.cdsOrdPag.isEmpty()) {
-        GroupedRun(m_screen, m_context, m_dm, progressDelayMs).run();
+    // While the queue is shown it is what prints: the cheque hidden behind it does not.
+    if (!m_screen.grupoListaOrdem->isHidden()) {
+        if (m_screen.cdsOrdPag.isOpen() && !m_screen.cdsOrdPag.isEmpty())
+            GroupedRun(m_screen, m_context, m_dm, progressDelayMs).run();
+        else
+            m_context.prompt->show(QStringLiteral("Atenção"), QStringLiteral("Nenhum Registro Encontrado!"),
+                                   PromptIcon::Information);
         return;
     }
     // 2. mandatory fields
@@ -76,7 +73,8 @@ void PrintCommand::run()
 
     // 3. A value that is no amount, one the printer cannot carry, a number the loaded order line
     // cannot take, or a document another cheque already pays (unless the clerk goes on) ends the
-    // command here, before anything is printed or revived in the register.
+    // command here, before anything is printed. A reprint revives its register rows only once it
+    // printed.
     Run run;
     composeCheque(m_screen.chequeData());
     if (!amountPrintable(m_screen.chequeData()) || !orderLineTakesNumber()
@@ -107,7 +105,7 @@ void PrintCommand::run()
             m_screen.varCHEQUE->clear();
         // 6. print; the order is stamped and the focus moved only for a cheque that printed.
         print(run);
-        if (run.outcome == PrintOutcome::Printed) {
+        if (run.outcome.delivery == Delivery::Printed) {
             UpdateOrderCheque(run); // 7
             focusNextCheque();      // 8
         }
@@ -234,7 +232,7 @@ void PrintCommand::printOnMatrix(Run &run)
             IMPRIMIR_PERSONALIZADO(run.cheque, options, findLayout, *m_context.prompt, *m_context.matrixSink);
         if (outcome == PersonalizedOutcome::MissingBank)
             m_screen.edBanco->setFocus(Qt::OtherFocusReason);
-        run.outcome = outcome == PersonalizedOutcome::Printed ? PrintOutcome::Printed : PrintOutcome::NotSent;
+        run.outcome = outcome == PersonalizedOutcome::Printed ? PrintOutcome::printed() : PrintOutcome::notSent();
         return;
     }
     std::optional<LayoutLefts> lefts;
@@ -253,7 +251,7 @@ void PrintCommand::printPertoChek(Run &run)
     if (designMode()) {
         // A test file, not a cheque: nothing to stamp or record.
         perto.ImprimirTxtTeste(run.cheque);
-        run.outcome = PrintOutcome::NotSent;
+        run.outcome = PrintOutcome::notSent();
         return;
     }
     const PrinterOptions options = m_screen.printerOptions();
@@ -300,12 +298,14 @@ void PrintCommand::focusNextCheque()
 
 void PrintCommand::record(const Run &run)
 {
-    if (!run.newCheque || !reachedThePrinter(run.outcome))
+    // A new cheque is recorded, a reprint's rows made live again, once the printer was asked
+    // to print it (a device failure included: its leaf may be spoiled).
+    if (!run.outcome.reachedThePrinter())
         return;
     ChequeRegister chequeRegister(m_dm.Conexao(), *m_context.prompt, *m_context.clock, m_dm.EntityCode.toInt(), m_dm.TD);
     const QString printer =
         QString::fromUtf8(printerKindInfo(m_screen.printerKind().value_or(PrinterKind::Bematech)).storedText);
-    chequeRegister.RecordPrintedCheque(run.cheque, printer, true);
+    chequeRegister.RecordPrintedCheque(run.cheque, printer, run.newCheque);
 }
 
 bool PrintCommand::showFailure(std::exception_ptr failure)
@@ -323,9 +323,9 @@ bool PrintCommand::showFailure(std::exception_ptr failure)
 
 void PrintCommand::finish(TImpCheque &screen, PrintOutcome outcome)
 {
-    if (outcome == PrintOutcome::CloseScreen)
+    if (outcome.aftermath == Aftermath::CloseScreen)
         screen.close();
-    else if (outcome == PrintOutcome::EndProgram)
+    else if (outcome.aftermath == Aftermath::EndProgram)
         throw ProgramTermination(1);
 }
 

@@ -17,9 +17,11 @@ class TdmRelatorios;
 // "&Imprime Cheque" of the issuing screen and of its payment-order queue: checks the screen,
 // prints the cheque (or, from the queue, the marked rows through GroupedRun) on the chosen
 // printer, writes the cheque number and print date back to the payment order, and records
-// what reached the printer. A cheque refused before anything was sent, a preview closed
-// without printing and a test print record nothing; a print the device reported as failed
-// is recorded, since its leaf may be spoiled.
+// what reached the printer (PrintOutcome): a new cheque gets its register row, a reprint's
+// rows are made live again. A cheque refused before anything was sent, a preview closed
+// without printing and a test print change nothing in the register; a print the device
+// reported as failed is recorded, since its leaf may be spoiled. While the queue panel is
+// shown, the command prints the queue's marked rows and never the cheque behind it.
 class PrintCommand {
 public:
     PrintCommand(TImpCheque &screen, AppContext &context, TDM &dm, TdmRelatorios *reports);
@@ -43,7 +45,7 @@ private:
         bool newCheque = false;
         QString sourceChequeNumber;
         ChequeData cheque;
-        PrintOutcome outcome = PrintOutcome::NotSent;
+        PrintOutcome outcome;
     };
 
     bool mandatoryFieldsFilled();

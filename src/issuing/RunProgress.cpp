@@ -13,6 +13,7 @@ RunProgress::~RunProgress()
 
 void RunProgress::startStage(const QString &label, int total, bool cancellable)
 {
+    m_cancelled = false; // a stage stops only for a cancel of its own
     if (m_delayMs < 0)
         return;
     if (!m_dialog) {

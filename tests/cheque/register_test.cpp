@@ -70,6 +70,15 @@ protected:
 
     ChequeRegister makeRegister() { return ChequeRegister(*db, prompt, clock, 1); }
 
+    // A trigger of the database that refuses to make the cheque's rows live again.
+    void refuseRevivingCheque(const char *cheque)
+    {
+        exec("CREATE EXCEPTION E_REATIVACAO 'REATIVACAO RECUSADA'");
+        exec(QStringLiteral("CREATE TRIGGER T_REATIVACAO FOR CHEQUE_CONTROLE BEFORE UPDATE AS BEGIN "
+                            "IF (NEW.CHEQUE = '%1' AND NEW.EXCLUIDO IS NULL) THEN EXCEPTION E_REATIVACAO; END")
+                 .arg(QLatin1String(cheque)));
+    }
+
     QTemporaryDir folder;
     QString path;
     std::optional<fb::Attachment> db;
@@ -172,14 +181,22 @@ TEST_F(ChequeRegisterTest, BadInputIsReportedAndLeavesNoRow)
     EXPECT_EQ(rowCount(), before);
 }
 
-TEST_F(ChequeRegisterTest, AChangeTheDatabaseRefusesIsRolledBackSilently)
+TEST_F(ChequeRegisterTest, ARowTheDatabaseRefusesIsRolledBackAndTold)
 {
     // The generator hands out a number already taken: the insert violates the key.
     exec("ALTER SEQUENCE GEN_CHEQUES RESTART WITH 0");
     const int before = rowCount();
     EXPECT_FALSE(makeRegister().RecordPrintedCheque(cheque(), "SLIP", true).recorded);
-    EXPECT_TRUE(prompt.shown().isEmpty());
     EXPECT_EQ(rowCount(), before);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CHEQUE_CONTROLE_CHAVE WHERE CHEQUE = '900001'").toInt(), 0);
+    ASSERT_EQ(prompt.shown().size(), 1);
+    const QString told = prompt.shown()[0].message.text;
+    EXPECT_EQ(prompt.shown()[0].message.icon, PromptIcon::Warning);
+    EXPECT_TRUE(told.startsWith(QString::fromUtf8("Ocorreram problemas:\r\nO cheque Nº 900001 (Banco 001, Agência 0123-4, "
+                                                  "Conta 1234-5) FOI IMPRESSO, mas o banco de dados recusou a gravação (")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromUtf8("ele NÃO consta na lista de cheques impressos. Não imprima o cheque de novo.")))
+        << told.toStdString();
 }
 
 TEST_F(ChequeRegisterTest, TextsLongerThanTheirColumnsAreCut)
@@ -212,20 +229,41 @@ TEST_F(ChequeRegisterTest, DuplicateCheckAsksWithNoAsTheDefault)
     EXPECT_EQ(asked.defaultButton, No);
 }
 
-TEST_F(ChequeRegisterTest, ConfirmedReprintRevivesADeletedRow)
+// The question changes nothing: the deleted row comes back to life only when the reprint is
+// recorded, after it reached the printer; whatever CHEQUE_SALVA says, no second row is added.
+TEST_F(ChequeRegisterTest, AConfirmedReprintRevivesItsDeletedRowOnlyWhenRecorded)
 {
+    exec("UPDATE CADCLI SET CHEQUE_SALVA = 'N'");
     ChequeRegister reg = makeRegister();
     const int before = rowCount();
 
     prompt.answer(No);
     EXPECT_EQ(reg.checkDuplicate(cheque("850010")), ChequeRegister::DuplicateCheck::Stop);
-    EXPECT_EQ(scalar("SELECT EXCLUIDO FROM CHEQUE_CONTROLE WHERE NUMERO = 3").toString(), "S");
-
     prompt.answer(Yes);
     EXPECT_EQ(reg.checkDuplicate(cheque("850010")), ChequeRegister::DuplicateCheck::Reprint);
+    EXPECT_EQ(scalar("SELECT EXCLUIDO FROM CHEQUE_CONTROLE WHERE NUMERO = 3").toString(), "S");
+
+    prompt.clear();
+    EXPECT_FALSE(reg.RecordPrintedCheque(cheque("850010"), "SLIP", false).recorded);
     EXPECT_TRUE(scalar("SELECT EXCLUIDO FROM CHEQUE_CONTROLE WHERE NUMERO = 3").isNull());
-    reg.RecordPrintedCheque(cheque("850010"), "SLIP", false);
     EXPECT_EQ(rowCount(), before);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+}
+
+// A database that refuses to revive the rows (here a trigger of the suite's) is told, naming
+// the cheque printed again; the row stays as it was.
+TEST_F(ChequeRegisterTest, AReviveTheDatabaseRefusesIsTold)
+{
+    refuseRevivingCheque("850010");
+    makeRegister().RecordPrintedCheque(cheque("850010"), "SLIP", false);
+    EXPECT_EQ(scalar("SELECT EXCLUIDO FROM CHEQUE_CONTROLE WHERE NUMERO = 3").toString(), "S");
+    ASSERT_EQ(prompt.shown().size(), 1);
+    const QString told = prompt.shown()[0].message.text;
+    EXPECT_TRUE(told.startsWith(QString::fromUtf8("Ocorreram problemas:\r\nO cheque Nº 850010 (Banco 001, Agência 0123-4, "
+                                                  "Conta 1234-5) FOI IMPRESSO de novo, mas o banco de dados recusou "
+                                                  "reativá-lo")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("REATIVACAO RECUSADA"))) << told.toStdString();
 }
 
 TEST_F(ChequeRegisterTest, DuplicateCheckIgnoresCaseAndUsesTheSourceNumber)
@@ -255,7 +293,10 @@ TEST_F(ChequeRegisterTest, DuplicateValuesAreParameters)
     EXPECT_EQ(makeRegister().checkDuplicate(longAccount), ChequeRegister::DuplicateCheck::NewCheque);
 }
 
-TEST_F(ChequeRegisterTest, GroupedPaymentSkipsChequesAlreadyRegistered)
+// 850001 was in the register before the run, but the clerk was asked about the register's
+// rows before printing: a row found at recording was recorded since, by another station. It
+// is named, not recorded twice, and the run does not end in success.
+TEST_F(ChequeRegisterTest, GroupedPaymentTellsAChequeRecordedSinceTheQuestion)
 {
     ChequeData screen = cheque();
     screen.sourceKind = SourceKind::PaymentOrder;
@@ -273,7 +314,11 @@ TEST_F(ChequeRegisterTest, GroupedPaymentSkipsChequesAlreadyRegistered)
     const int before = rowCount();
     EXPECT_EQ(makeRegister().RecordPrintedCheque(entries), 1);
     EXPECT_EQ(rowCount(), before + 1);
-    EXPECT_EQ(prompt.texts(), QStringList{"Cheques salvos na lista com sucesso!"});
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_EQ(prompt.texts()[0],
+              QString::fromUtf8("Cheques impressos: 2. Gravados agora na lista de cheques impressos: 1.\r\n"
+                                "Já gravados por outra estação, não gravados de novo: Nº 850001 (Banco 001, "
+                                "Agência 0123-4, Conta 1234-5)."));
 
     fb::Transaction t = db->begin();
     fb::Statement row(t, "SELECT * FROM CHEQUE_CONTROLE WHERE CHEQUE = '000321' AND BANCO = '237'");
@@ -331,6 +376,35 @@ TEST_F(ChequeRegisterTest, GroupedRunRefusedRowsLoseNoOtherAndAreNamed)
     EXPECT_TRUE(told.contains("Gravados agora na lista de cheques impressos: 3.")) << told.toStdString();
     EXPECT_TRUE(told.contains(QString::fromUtf8("NÃO gravados: Nº 700001 (Banco 001, Agência 0123-4, Conta 5555-5), "
                                                 "Nº 700002")))
+        << told.toStdString();
+}
+
+// The reprints of a grouped run are made live again in the run's own transaction: one the
+// database refuses is named among the run's failures and loses neither the other reprints nor
+// the new rows.
+TEST_F(ChequeRegisterTest, GroupedReprintsAreRevivedInTheRunsTransaction)
+{
+    exec("INSERT INTO CHEQUE_CONTROLE (NUMERO, BANCO, AGENCIA, CONTA, CHEQUE, VALOR, EMPRESA, EXCLUIDO) "
+         "VALUES (GEN_ID(GEN_CHEQUES, 1), '001', '0123-4', '5555-5', '700009', 10.00, 1, 'S')");
+    refuseRevivingCheque("850010");
+    ChequeData screen = cheque();
+    const auto reprint = [&screen](const char *number, const char *account) {
+        return RegisterEntry::forQueueRow(screen, {number, QDate(2024, 3, 15), "FORNECEDOR", Money::parse("10,00"),
+                                                   "001", "0123-4", account, ""});
+    };
+    EXPECT_EQ(makeRegister().RecordPrintedCheque(groupOfNewCheques(screen, 2), {},
+                                                 {reprint("700009", "5555-5"), reprint("850010", "1234-5")}),
+              2);
+    EXPECT_TRUE(scalar("SELECT EXCLUIDO FROM CHEQUE_CONTROLE WHERE CHEQUE = '700009'").isNull());
+    EXPECT_EQ(scalar("SELECT EXCLUIDO FROM CHEQUE_CONTROLE WHERE NUMERO = 3").toString(), "S");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CHEQUE_CONTROLE WHERE CONTA = '5555-5' AND CHEQUE < '700009'").toInt(), 2);
+    ASSERT_EQ(prompt.shown().size(), 1);
+    const QString told = prompt.shown()[0].message.text;
+    EXPECT_FALSE(told.contains("sucesso")) << told.toStdString();
+    EXPECT_TRUE(told.startsWith("Cheques impressos: 4. Gravados agora na lista de cheques impressos: 2.")) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromUtf8("Reimpressos, mas o banco de dados recusou reativá-los na lista (")))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QString::fromUtf8("): Nº 850010 (Banco 001, Agência 0123-4, Conta 1234-5).")))
         << told.toStdString();
 }
 

@@ -113,55 +113,132 @@ TEST_F(PrintSteps, AnOrderLineWithoutAChequeNumberIsNumberedByThePrint)
     EXPECT_EQ(recorded()[0][0].toString(), "871299");
 }
 
-// A print the device reported as failed is recorded, since its leaf may be spoiled, after its
-// failure was told; a print that never reached the printer is not. Neither stamps the order.
+// One rule on every printer kind: what stopped before the printer was asked to print (a port,
+// the bank's programming, a field refused) is not a printed cheque: no register row, no
+// "salvo". A failure of the print call itself is recorded, since its leaf may be spoiled, after
+// the failure was told. Neither stamps the order line. The Perto Chek's failed sends still
+// close the screen.
 TEST_F(PrintSteps, OnlyWhatReachedThePrinterIsRecordedAndTheFailureIsToldFirst)
 {
-    TImpCheque &s = openWithCommands();
-    loadOrder52(s);
-    simulate({{QStringLiteral("Imprecheq_ImprimeCheque"), {0}}});
-    choosePrinter("ckELGIN");
-    prompt.clear();
-    pressPrint(s);
-    ASSERT_EQ(recorded().size(), 1u);
-    EXPECT_EQ(recorded()[0][1].toString(), "ELGIN");
-    EXPECT_TRUE(orderLine(502).value(1).isNull());
-    ASSERT_EQ(prompt.texts().size(), 2);
-    EXPECT_EQ(prompt.texts()[0], "Impressora Não Disponível ( impressão )");
-    EXPECT_TRUE(prompt.texts()[1].startsWith(QStringLiteral("Cheque salvo na lista com sucesso!")));
-
     const struct {
         const char *name;
-        std::function<void()> setUp;
-        bool raisesError;
-    } notSent[] = {
+        const char *radioButton;
+        QHash<QString, QList<int>> results;
+        QStringList missingPorts;
+        const char *failure; // the first message, the failure's own
+        bool recorded;
+        bool closesScreen;
+    } cases[] = {
+        {"SotomaqPortNotOpened", "CkSotomaq", {{"PLUS_AbreEx", {0}}}, {}, "Erro ao abrir a porta. Verifique !", false,
+         false},
+        {"ChronosPortNotOpened", "CkChronos", {{"PLUS_AbreEx", {0}}, {"PLUS_UltimoErro", {1}}}, {},
+         "Porta de Comunicação não foi aberta pela função PLUS_Abre", false, false},
+        {"ElginPortNotOpened", "ckELGIN", {{"Imprecheq_Abre", {0}}}, {}, "Porta Serial Não Disponível ...", false, false},
+        {"ElginFieldRefused", "ckELGIN", {{"Imprecheq_CampoCheque", {1, 0}}}, {},
+         "Impressora Não Disponível: Parâmetro 1-Cidade", false, false},
+        {"BematechBankUnknown", "ckBematech", {{"Bematech_DP_ImprimeCheque", {-3}}}, {},
+         "Banco não encontrado no arquivo de bancos. Verifique.[BEMATECH]", false, false},
+        {"PertoChekFieldRefused", "RBPerto_Chek", {{"EnvComm", {1, 0}}}, {}, "Erro na transmissão do comando \"DATA\" !",
+         false, true},
+        {"MatrixPortNotConfigured", "ckMatricial", {}, {"LPT1"}, nullptr, false, false},
+        {"ElginPrintCallFailed", "ckELGIN", {{"Imprecheq_ImprimeCheque", {0}}}, {},
+         "Impressora Não Disponível ( impressão )", true, false},
+        {"SotomaqPrintCallFailed", "CkSotomaq", {{"PLUS_ImprimeCheque", {0}}}, {}, "Erro na Impressão do Cheque", true,
+         false},
+        {"PertoChekValueFailed", "RBPerto_Chek", {{"EnvComm", {1, 1, 1, 0}}}, {},
+         "Erro na transmissão do comando \"VALOR\" !", true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(QStringLiteral("DELETE FROM CHEQUE_CONTROLE WHERE NUMERO > 3"));
+        TImpCheque &s = openWithCommands();
+        loadOrder52(s);
+        simulate(c.results, c.missingPorts);
+        choosePrinter(c.radioButton);
+        s.optPertoCOM->setChecked(true);
+        prompt.clear();
+        errors.clear();
+        pressPrint(s);
+        const auto rows = recorded();
+        ASSERT_EQ(rows.size(), c.recorded ? 1u : 0u);
+        if (c.recorded)
+            EXPECT_EQ(rows[0][0].toString(), "850002");
+        EXPECT_TRUE(orderLine(502).value(1).isNull());
+        EXPECT_EQ(s.isVisible(), !c.closesScreen);
+        // Messages that only set the scene come before the failure.
+        QStringList texts = prompt.texts();
+        texts.removeAll(QStringLiteral("Coloque o Cheque na Posição Correta Antes de Continuar!"));
+        if (c.failure) {
+            ASSERT_FALSE(texts.isEmpty());
+            EXPECT_EQ(texts.first(), QString::fromUtf8(c.failure));
+        } else {
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_TRUE(errors.first().contains(QStringLiteral("porta não configurada"))) << errors.first().toStdString();
+        }
+        EXPECT_EQ(texts.join(u'|').contains(QStringLiteral("Cheque salvo na lista com sucesso!")), c.recorded)
+            << texts.join(u'|').toStdString();
+    }
+}
+
+// "Sim" to the reprint question changes nothing yet: the deleted register row of cheque 850010
+// comes back to life only once the cheque reached the printer. A "Não" to the cut-text
+// question, a preview closed without printing or a port that did not open leave it deleted.
+TEST_F(PrintSteps, AReprintRevivesItsDeletedRowOnlyAfterItPrinted)
+{
+    const QString longPayee =
+        QStringLiteral("CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE DO RIBEIRA E LITORAL SUL - CONSAUDE/SP");
+    const struct {
+        const char *name;
+        std::function<void(TImpCheque &)> setUp;
+        bool printed;
+    } cases[] = {
+        {"CutTextRefused",
+         [&](TImpCheque &s) {
+             choosePrinter("ckMatricial");
+             click(s.cheqLayout);
+             s.edFavorecido->setText(longPayee);
+             prompt.answer(No); // to the cut-text question
+         },
+         false},
+        {"PreviewClosed",
+         [&](TImpCheque &) {
+             choosePrinter("ckLaser");
+             pdfs.answer = JobResult::Cancelled;
+         },
+         false},
         {"PortNotOpened",
-         [this] {
+         [&](TImpCheque &) {
              simulate({{QStringLiteral("Imprecheq_Abre"), {0}}});
              choosePrinter("ckELGIN");
          },
          false},
-        {"PortNotConfigured",
-         [this] {
-             simulate({}, {QStringLiteral("LPT1")});
-             choosePrinter("ckMatricial");
+        {"Printed",
+         [&](TImpCheque &) {
+             choosePrinter("ckMenno");
+             prompt.answer(No); // to the order line's renumbering
          },
          true},
     };
-    for (const auto &c : notSent) {
+    execute(QStringLiteral("UPDATE LAYOUT_CHEQUE SET LEFT3 = 150, TOP4 = 23, LEFT4 = 30 WHERE BANCO = '001'"));
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        execute(QStringLiteral("DELETE FROM CHEQUE_CONTROLE WHERE NUMERO > 3"));
-        c.setUp();
+        execute(QStringLiteral("UPDATE CHEQUE_CONTROLE SET EXCLUIDO = 'S' WHERE NUMERO = 3"));
+        pdfs.answer = JobResult::Sent;
+        simulate();
+        TImpCheque &s = openWithCommands();
+        loadOrder52(s);
+        s.edChequeO->setText(QStringLiteral("850010"));
+        s.edCheque->setText(QStringLiteral("850010"));
         prompt.clear();
-        errors.clear();
+        prompt.answer(Yes); // to the reprint question
+        c.setUp(s);
         pressPrint(s);
-        EXPECT_TRUE(recorded().empty());
-        EXPECT_TRUE(orderLine(502).value(1).isNull());
-        EXPECT_FALSE(prompt.texts().join(u' ').contains(QStringLiteral("salvo")));
-        EXPECT_EQ(errors.size(), c.raisesError ? 1 : 0) << errors.join(u'|').toStdString();
+        ASSERT_FALSE(prompt.shown().isEmpty());
+        EXPECT_TRUE(prompt.shown().first().message.text.contains(QStringLiteral("Já Consta na Lista de Cheques Impresso")));
+        EXPECT_EQ(dm.queryValue(QStringLiteral("SELECT EXCLUIDO FROM CHEQUE_CONTROLE WHERE NUMERO = 3")).toString(),
+                  c.printed ? QString() : QStringLiteral("S"));
+        EXPECT_TRUE(recorded().empty()); // a reprint adds no row
     }
-    ASSERT_FALSE(errors.isEmpty());
-    EXPECT_TRUE(errors.first().contains(QStringLiteral("porta não configurada"))) << errors.first().toStdString();
 }
 
 TEST_F(PrintSteps, PertoChekInDesignModeWritesTheTestFileAndRecordsNothing)

@@ -10,6 +10,24 @@
 namespace kivo::test {
 namespace {
 
+// A preview before which something else happens first (another station at work).
+class ReportSinkDoingFirst final : public ReportSink {
+public:
+    ReportSinkDoingFirst(ReportSink &preview, std::function<void()> first)
+        : m_preview(preview), m_first(std::move(first))
+    {
+    }
+    SentPages present(const ReportDocument &document) override
+    {
+        m_first();
+        return m_preview.present(document);
+    }
+
+private:
+    ReportSink &m_preview;
+    std::function<void()> m_first;
+};
+
 // Account 4444-4 (bank 001) and the cheques of its order lines:
 //   order 81 on 02/05/2024: two lines of cheque 870001, 100,00 and 50,00 (one row of 150,00)
 //   order 82 on 03/05/2024: cheque 870002, 100,00 and -100,00 (sums to 0: not listed)
@@ -95,6 +113,37 @@ protected:
             out << model->index(row, 1).data().toString() + u' ' + model->index(row, 4).data().toString() + u' '
                     + (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked ? u'S' : u'N');
         return out;
+    }
+
+    // "&Imprime Cheque" of the queue, the questions it asks answered in turn.
+    void printMarked(std::initializer_list<PromptButton> answers = {})
+    {
+        prompt.clear();
+        for (PromptButton answer : answers)
+            prompt.answer(answer);
+        QTest::mouseClick(queue->btnLista, Qt::LeftButton);
+        settle();
+    }
+
+    QStringList recordedCheques()
+    {
+        QStringList cheques;
+        for (const auto &row : recorded())
+            cheques << row[0].toString();
+        return cheques;
+    }
+
+    // Presses "Cancelar" on the progress window shown; false when none is.
+    static bool cancelProgress()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QProgressDialog *>(window);
+            if (dialog && dialog->isVisible()) {
+                QTest::mouseClick(dialog->findChild<QPushButton *>(), Qt::LeftButton);
+                return true;
+            }
+        }
+        return false;
     }
 
     void unmark(int row)
@@ -297,30 +346,38 @@ TEST_F(Queue, LeavingOutEveryRowTheRegisterHoldsPrintsNothing)
     EXPECT_EQ(prompt.texts().last(), "Nenhum cheque a imprimir.");
 }
 
-TEST_F(Queue, CancellingTheProgressPrintsWhatWasComposedAndTheNextRunTheRest)
+// The clerk presses "Cancelar" on the real progress window as soon as it shows; the run asks
+// whether to print the cheques prepared so far.
+TEST_F(Queue, CancellingThePreparationAsksAndPrintsWhatWasPreparedAndTheNextRunTheRest)
 {
     addOrder805();
     execute(QStringLiteral("DELETE FROM CHEQUE_CONTROLE WHERE NUMERO = 900"));
     openQueue();
     search(QStringLiteral("4444-4"));
     print->progressDelayMs = 0;
-    // The clerk presses "Cancelar" on the real progress window as soon as it shows.
-    QTimer cancel;
-    QObject::connect(&cancel, &QTimer::timeout, [&cancel] {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<QProgressDialog *>(window);
-            if (dialog && dialog->isVisible()) {
+    for (PromptButton answer : {No, Yes}) {
+        SCOPED_TRACE(answer == Yes ? "Yes" : "No");
+        QTimer cancel;
+        QObject::connect(&cancel, &QTimer::timeout, [&cancel] {
+            if (cancelProgress())
                 cancel.stop();
-                QTest::mouseClick(dialog->findChild<QPushButton *>(), Qt::LeftButton);
-                return;
-            }
+        });
+        cancel.start(0);
+        prompt.clear();
+        prompt.answer(answer);
+        QTest::mouseClick(queue->btnLista, Qt::LeftButton);
+        settle();
+        ASSERT_FALSE(prompt.shown().isEmpty());
+        const PromptMessage &question = prompt.shown().first().message;
+        EXPECT_TRUE(question.text.startsWith(QStringLiteral("Preparação interrompida: "))) << question.text.toStdString();
+        EXPECT_TRUE(question.text.contains(QStringLiteral("Deseja imprimir os "))) << question.text.toStdString();
+        EXPECT_EQ(question.defaultButton, No);
+        if (answer == No) {
+            EXPECT_TRUE(pdfs.files().isEmpty());
+            EXPECT_TRUE(recorded().empty());
+            EXPECT_EQ(prompt.shown().size(), 1);
         }
-    });
-    cancel.start(0);
-    prompt.clear();
-    QTest::mouseClick(queue->btnLista, Qt::LeftButton);
-    settle();
-    EXPECT_FALSE(cancel.isActive()) << "the progress window never showed";
+    }
     const int printed = readPdfInfo(pdfs.files().value(0)).pages;
     ASSERT_GE(printed, 1);
     ASSERT_LT(printed, 3);
@@ -332,10 +389,182 @@ TEST_F(Queue, CancellingTheProgressPrintsWhatWasComposedAndTheNextRunTheRest)
     QTest::mouseClick(queue->btnLista, Qt::LeftButton);
     settle();
     EXPECT_EQ(readPdfInfo(pdfs.files().value(1)).pages, 3 - printed);
-    QStringList cheques;
-    for (const auto &row : recorded())
-        cheques << row[0].toString();
-    EXPECT_EQ(cheques, (QStringList{"870001", "870003", "870004"}));
+    EXPECT_EQ(recordedCheques(), (QStringList{"870001", "870003", "870004"}));
+}
+
+// A long run lays its pages out before the preview: the run's progress window shows during
+// that stage too.
+TEST_F(Queue, TheProgressWindowShowsWhileThePagesAreLaidOut)
+{
+    openQueue();
+    search(QStringLiteral("4444-4"));
+    print->progressDelayMs = 0;
+    QStringList labels;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&labels] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<QProgressDialog *>(window); dialog && dialog->isVisible())
+                labels << dialog->labelText();
+    });
+    watch.start(0);
+    QTest::mouseClick(queue->btnLista, Qt::LeftButton);
+    settle();
+    watch.stop();
+    EXPECT_FALSE(labels.filter(QStringLiteral("Montando as páginas")).isEmpty()) << labels.join(u'|').toStdString();
+    EXPECT_EQ(recordedCheques(), (QStringList{"870001", "870003"}));
+}
+
+TEST_F(Queue, AQueueShownEmptyPrintsNothingBehindIt)
+{
+    TImpCheque &s = openQueue();
+    const std::function<void()> presses[] = {
+        [this] { QTest::mouseClick(queue->btnLista, Qt::LeftButton); },
+        [&s] { QTest::mouseClick(s.BitImpressao, Qt::LeftButton); },
+    };
+    for (const auto &searchFirst : {false, true}) {
+        if (searchFirst)
+            search(QStringLiteral("4444-4"), QStringLiteral("01/01/2025-31/01/2025")); // finds nothing
+        for (const auto &press : presses) {
+            prompt.clear();
+            press();
+            settle();
+            EXPECT_EQ(prompt.texts(), QStringList{"Nenhum Registro Encontrado!"});
+        }
+    }
+    EXPECT_TRUE(pdfs.files().isEmpty());
+    EXPECT_TRUE(recorded().empty());
+    EXPECT_TRUE(orderLine(502).value(1).isNull()) << "the cheque behind the queue printed";
+}
+
+// Orders 61 and 62 (fixture) are on different dates and creditors, so the queue lists them
+// apart, both paid by cheque 860001: one leaf cannot be both. The run is refused before
+// anything prints, naming the rows; with one of them unmarked it prints.
+TEST_F(Queue, OneChequeNumberOnTwoMarkedRowsStopsTheRunNamingThem)
+{
+    openQueue();
+    search(QStringLiteral("1234-5"), QStringLiteral("02/04/2024-03/04/2024"));
+    ASSERT_EQ(rows().size(), 2);
+    printMarked();
+    ASSERT_EQ(prompt.texts().size(), 1);
+    const QString told = prompt.texts().first();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("O mesmo cheque está em mais de uma linha marcada da lista:\r\n"
+                                               "Cheque 860001 (Banco 001, Agência 0123-4, Conta 1234-5): ")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Ordem de Pagamento 61 (R$ 300,00, PEÇAS ÁGUIA LTDA, 02/04/2024)")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Ordem de Pagamento 62 (R$ 200,00, JOSÉ DA CONCEIÇÃO, 03/04/2024)")))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("Nenhum cheque foi impresso."))) << told.toStdString();
+    EXPECT_TRUE(pdfs.files().isEmpty());
+    EXPECT_TRUE(recorded().empty());
+    EXPECT_TRUE(orderLine(601).value(1).isNull());
+
+    unmark(1);
+    printMarked();
+    EXPECT_EQ(readPdfInfo(pdfs.files().value(0)).pages, 1);
+    EXPECT_EQ(recordedCheques(), QStringList{"860001"});
+    EXPECT_TRUE(prompt.texts().contains(QStringLiteral("Cheques salvos na lista com sucesso!")));
+}
+
+// While the preview is open, another station records cheque 870003 of the run: the run
+// records the rest, names that cheque and does not speak of success.
+TEST_F(Queue, AChequeAnotherStationRecordedMeanwhileIsTold)
+{
+    ReportSinkDoingFirst meanwhile(pdfs, [this] {
+        execute(QStringLiteral("INSERT INTO CHEQUE_CONTROLE (NUMERO, BANCO, AGENCIA, CONTA, CHEQUE, VALOR, FAVORECIDO, "
+                               "EMPRESA) VALUES (GEN_ID(GEN_CHEQUES, 1), '001', '0123-4', '4444-4', '870003', 75.00, "
+                               "'OUTRA ESTACAO', 1)"));
+    });
+    context.reportSink = &meanwhile;
+    openQueue();
+    search(QStringLiteral("4444-4"));
+    printMarked();
+    EXPECT_EQ(recordedCheques(), (QStringList{"870003", "870001"})); // the other station's first
+    ASSERT_FALSE(prompt.texts().isEmpty());
+    const QString told = prompt.texts().last();
+    EXPECT_FALSE(told.contains(QStringLiteral("sucesso"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Já gravados por outra estação, não gravados de novo: Nº 870003 (Banco 001, "
+                                             "Agência 0123-4, Conta 4444-4).")))
+        << told.toStdString();
+}
+
+// The reprinted cheque 870004 (row 900, deleted) is made live again in the run's transaction;
+// when the database refuses, the run's closing message names it and the new cheques are kept.
+TEST_F(Queue, AReprintTheDatabaseWillNotReviveIsNamedWithTheRun)
+{
+    addOrder805();
+    execute(QStringLiteral("CREATE EXCEPTION E_REATIVACAO 'REATIVACAO RECUSADA'"));
+    execute(QStringLiteral("CREATE TRIGGER T_REATIVACAO FOR CHEQUE_CONTROLE BEFORE UPDATE AS BEGIN "
+                           "IF (NEW.CHEQUE = '870004' AND NEW.EXCLUIDO IS NULL) THEN EXCEPTION E_REATIVACAO; END"));
+    openQueue();
+    search(QStringLiteral("4444-4"));
+    printMarked({Yes}); // print 870004 again
+    EXPECT_EQ(readPdfInfo(pdfs.files().value(0)).pages, 3);
+    EXPECT_EQ(dm.queryValue(QStringLiteral("SELECT EXCLUIDO FROM CHEQUE_CONTROLE WHERE NUMERO = 900")).toString(), "S");
+    EXPECT_EQ(recordedCheques(), (QStringList{"870001", "870003", "870004"})); // row 900 was there before
+    const QString told = prompt.texts().last();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Cheques impressos: 3. Gravados agora na lista de cheques impressos: 2.")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Reimpressos, mas o banco de dados recusou reativá-los na lista (")))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("): Nº 870004 (Banco 001, Agência 0123-4, Conta 4444-4).")))
+        << told.toStdString();
+}
+
+// What the print job sent is what the run recorded and stamped: the pages of the range chosen
+// in the print dialog ("Páginas de 2 a 2"), the pages drawn before a "Cancelar" the printer
+// could not take back, or nothing when it took the job back. The rest stays marked.
+TEST_F(Queue, OnlyThePagesThePrinterReceivedAreRecordedAndStamped)
+{
+    const struct {
+        const char *name;
+        SentPages sent;
+        QStringList recorded;
+        QStringList marks;
+        const char *told;
+    } cases[] = {
+        {"PageRange", {{1}, false}, {"870003"}, {"870001 150,00 S", "870003 75,00 N"},
+         "Impressão parcial: 1 de 2 cheques foram impressos (as páginas escolhidas na impressão). Os demais continuam "
+         "marcados na lista."},
+        {"CancelledAfterThePrinterTookAPage", {{0}, true}, {"870001"}, {"870001 150,00 N", "870003 75,00 S"},
+         "Impressão interrompida: 1 de 2 cheques foram impressos. Os demais continuam marcados na lista."},
+        {"CancelledAndTakenBack", {{}, true}, {}, {"870001 150,00 S", "870003 75,00 S"},
+         "Impressão cancelada: nenhum cheque foi impresso nem gravado."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(QStringLiteral("DELETE FROM CHEQUE_CONTROLE WHERE NUMERO > 3"));
+        execute(QStringLiteral("UPDATE CHEQORD SET DTIMP = NULL WHERE CONTA = '4444-4'"));
+        pdfs.sentPages = c.sent;
+        openQueue();
+        search(QStringLiteral("4444-4"));
+        printMarked();
+        EXPECT_EQ(recordedCheques(), c.recorded);
+        EXPECT_EQ(orderLine(801).value(1).isNull(), !c.recorded.contains(QStringLiteral("870001")));
+        EXPECT_EQ(orderLine(804).value(1).isNull(), !c.recorded.contains(QStringLiteral("870003")));
+        EXPECT_EQ(rows(), c.marks);
+        EXPECT_EQ(prompt.texts().last(), QString::fromUtf8(c.told));
+    }
+}
+
+// The cut-text question of a run names each cheque whose payee would print cut.
+TEST_F(Queue, TheCutTextQuestionNamesTheChequesItConcerns)
+{
+    // The payee starts 40 mm before the page's edge with the city just before it on its line.
+    execute(QStringLiteral("UPDATE LAYOUT_CHEQUE SET LEFT3 = 150, TOP4 = 23, LEFT4 = 100 WHERE BANCO = '001'"));
+    execute(QStringLiteral("UPDATE DESFOR SET NOME = 'CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE DO RIBEIRA LITORAL' "
+                           "WHERE CODIF = 100"));
+    openQueue();
+    search(QStringLiteral("4444-4"));
+    printMarked({No});
+    ASSERT_EQ(prompt.shown().size(), 1);
+    const PromptMessage &question = prompt.shown().first().message;
+    EXPECT_EQ(question.defaultButton, No);
+    EXPECT_EQ(question.text, QStringLiteral("Não cabe no cheque, nem no menor tamanho de letra legível, e será impresso "
+                                            "cortado:\r\ncheque 870001 da Ordem de Pagamento 81: Favorecido\r\n"
+                                            "Deseja imprimir os cheques assim mesmo?"));
+    EXPECT_TRUE(pdfs.files().isEmpty());
+    EXPECT_TRUE(recorded().empty());
 }
 
 TEST_F(Queue, APreviewClosedWithoutPrintingChangesNothing)
@@ -343,9 +572,7 @@ TEST_F(Queue, APreviewClosedWithoutPrintingChangesNothing)
     openQueue();
     search(QStringLiteral("4444-4"));
     pdfs.answer = JobResult::Cancelled;
-    prompt.clear();
-    QTest::mouseClick(queue->btnLista, Qt::LeftButton);
-    settle();
+    printMarked();
     EXPECT_EQ(pdfs.files().size(), 1); // shown, not printed
     EXPECT_TRUE(recorded().empty());
     EXPECT_EQ(orderLine(801).value(1).toDateTime(), QDateTime());
@@ -381,9 +608,7 @@ TEST_F(Queue, AGroupThatCannotPrintPrintsAndRecordsNothing)
         c.setUp(s);
         search(QStringLiteral("4444-4"));
         ASSERT_TRUE(s.grupoListaOrdem->isVisible());
-        prompt.clear();
-        QTest::mouseClick(queue->btnLista, Qt::LeftButton);
-        settle();
+        printMarked();
         EXPECT_TRUE(pdfs.files().isEmpty());
         EXPECT_TRUE(portBytes(QStringLiteral("LPT1")).isEmpty());
         EXPECT_TRUE(recorded().empty());
@@ -401,9 +626,7 @@ TEST_F(Queue, MandatoryChequeDataIsEachRowsOwn)
     TImpCheque &s = openQueue();
     search(QStringLiteral("4444-4"));
     s.edConta->clear(); // the screen's own fields do not count in a grouped run
-    prompt.clear();
-    QTest::mouseClick(queue->btnLista, Qt::LeftButton);
-    settle();
+    printMarked();
     EXPECT_EQ(prompt.texts(),
               QStringList{"Informação da Agência é de Prenchimento Obrigátorio! conforme parâmetrizado!\r\n"
                           "Falta no cheque 870001 da Ordem de Pagamento 81.\r\nNenhum cheque foi impresso."});

@@ -53,8 +53,6 @@ ChequeRegister::DuplicateCheck ChequeRegister::checkDuplicate(const ChequeData &
         + QStringLiteral("Já Consta na Lista de Cheques Impresso, Deseja Continuar?");
     if (!m_prompt.confirm(QStringLiteral("Atenção"), question, PromptIcon::Question, No))
         return DuplicateCheck::Stop;
-
-    revive(data.bankCode, data.agency, data.account, chequeNumber);
     return DuplicateCheck::Reprint;
 }
 
@@ -76,22 +74,14 @@ std::optional<ChequeRegister::RegisteredCheque> ChequeRegister::registeredCheque
     return RegisteredCheque{row[0].toString(), row[1].toDouble(), row[2].toDate(), !row[3].toString().isEmpty()};
 }
 
-void ChequeRegister::revive(const QString &bankCode, const QString &agency, const QString &account,
-                            const QString &chequeNumber)
-{
-    fb::Transaction transaction = m_attachment.begin(m_saveOptions);
-    fb::execute(transaction,
-                QStringLiteral("UPDATE CHEQUE_CONTROLE SET EXCLUIDO = NULL WHERE ") + RegisterWriter::sameChequeCondition(),
-                RegisterWriter::sameChequeParams(bankCode, agency, account, chequeNumber));
-    transaction.commit();
-}
-
 ChequeRegister::Outcome ChequeRegister::RecordPrintedCheque(const ChequeData &data,
                                                             const QString &printer, bool newCheque)
 {
     Outcome outcome;
-    if (!newCheque)
+    if (!newCheque) {
+        reviveReprint(data, printer);
         return outcome;
+    }
     QList<RegisterEntry> entries;
     reportingFailures(entries, [&](bool &committing) {
         // Composed first, so that a failure further on can name the cheque.
@@ -108,10 +98,11 @@ ChequeRegister::Outcome ChequeRegister::RecordPrintedCheque(const ChequeData &da
                                                        parcel.isEmpty() ? QStringLiteral("0") : parcel,
                                                        texts.amount.toDouble()};
         }
-        const RegisterWriter::Result result = RegisterWriter(transaction, m_entityCode).write(entries.front());
+        RegisterWriter writer(transaction, m_entityCode);
+        const RegisterWriter::Result result = writer.write(entries.front());
         if (result != RegisterWriter::Result::Recorded) {
             transaction.rollback();
-            tellNotRecorded(result, entries.front());
+            tellNotRecorded(result, entries.front(), writer.refusal());
             return;
         }
         committing = true;
@@ -124,26 +115,49 @@ ChequeRegister::Outcome ChequeRegister::RecordPrintedCheque(const ChequeData &da
     return outcome;
 }
 
+void ChequeRegister::reviveReprint(const ChequeData &data, const QString &printer)
+{
+    reportingFailures({}, [&](bool &committing) {
+        const RegisterEntry entry = RegisterEntry::forCheque(data, composeCheque(data), printer, m_clock.today());
+        fb::Transaction transaction = m_attachment.begin(m_saveOptions);
+        RegisterWriter writer(transaction, m_entityCode);
+        if (!writer.revive(entry)) {
+            transaction.rollback();
+            m_prompt.ask({QStringLiteral("Atenção"),
+                          QStringLiteral("Ocorreram problemas:\r\n") + RecordingMessages::notRevived(entry, writer.refusal()),
+                          PromptIcon::Warning, Ok, Ok});
+            return;
+        }
+        committing = true;
+        transaction.commit();
+    });
+}
+
 int ChequeRegister::RecordPrintedCheque(const QList<RegisterEntry> &groupedRows,
-                                        const std::function<void(int done, int total)> &progress)
+                                        const std::function<void(int done, int total)> &progress,
+                                        const QList<RegisterEntry> &reprints)
 {
     int recorded = 0;
     reportingFailures(groupedRows, [&](bool &committing) {
         // The whole run in one transaction, each row under its own savepoint.
         fb::Transaction transaction = m_attachment.begin(m_saveOptions);
-        if (!ChequeSettings::read(transaction).recordsCheques())
+        const bool records = ChequeSettings::read(transaction).recordsCheques();
+        if (!records && reprints.isEmpty())
             return;
         RegisterWriter writer(transaction, m_entityCode);
         GroupedTally tally;
-        for (qsizetype i = 0; i < groupedRows.size(); ++i) {
+        for (const RegisterEntry &reprint : reprints)
+            tally.revive(writer, reprint);
+        const qsizetype recordable = records ? groupedRows.size() : 0;
+        for (qsizetype i = 0; i < recordable; ++i) {
             tally.add(writer.write(groupedRows[i]), groupedRows[i], writer.refusal());
             if (progress)
-                progress(int(i + 1), int(groupedRows.size()));
+                progress(int(i + 1), int(recordable));
         }
         committing = true;
         transaction.commit();
         recorded = tally.recorded;
-        showGroupedOutcome(tally, int(groupedRows.size()));
+        showGroupedOutcome(tally, int(groupedRows.size() + reprints.size()), int(recordable));
     });
     return recorded;
 }
@@ -155,8 +169,9 @@ void ChequeRegister::GroupedTally::add(RegisterWriter::Result result, const Regi
     case RegisterWriter::Result::Recorded:
         ++recorded;
         break;
-    case RegisterWriter::Result::AlreadyRegistered: // in the register before the run: skipped quietly
-        break;
+    // The clerk was asked about the rows the register held before printing: a row found now
+    // was recorded since, by another station.
+    case RegisterWriter::Result::AlreadyRegistered:
     case RegisterWriter::Result::RecordedByAnotherStation:
         byAnotherStation.append(entry);
         break;
@@ -170,25 +185,47 @@ void ChequeRegister::GroupedTally::add(RegisterWriter::Result result, const Regi
     }
 }
 
-void ChequeRegister::tellNotRecorded(RegisterWriter::Result result, const RegisterEntry &entry)
+void ChequeRegister::GroupedTally::revive(RegisterWriter &writer, const RegisterEntry &reprint)
 {
-    // The look before printing found no row, so another station has recorded the cheque since
-    // or is recording it now. A row the database refuses is left unrecorded without a message.
-    if (result == RegisterWriter::Result::HeldByAnotherStation)
-        m_prompt.ask({QStringLiteral("Atenção"),
-                      QStringLiteral("Ocorreram problemas:\r\n")
-                          + RecordingMessages::lockWaitRanOut({entry}, m_saveOptions.lockTimeoutSeconds),
-                      PromptIcon::Warning, Ok, Ok});
-    else if (result != RegisterWriter::Result::Refused)
-        m_prompt.ask({QStringLiteral("Atenção"), RecordingMessages::recordedByAnotherStation(entry),
-                      PromptIcon::Warning, Ok, Ok});
+    if (writer.revive(reprint))
+        return;
+    notRevived.append(reprint);
+    reviveRefusals.insert(writer.refusal());
 }
 
-void ChequeRegister::showGroupedOutcome(const GroupedTally &tally, int printed)
+bool ChequeRegister::GroupedTally::clean() const
 {
-    if (tally.byAnotherStation.isEmpty() && tally.refused.isEmpty() && tally.waitRanOut.isEmpty()) {
-        m_prompt.show(QStringLiteral("Ok"), QStringLiteral("Cheques salvos na lista com sucesso!"),
-                      PromptIcon::Information);
+    return byAnotherStation.isEmpty() && refused.isEmpty() && waitRanOut.isEmpty() && notRevived.isEmpty();
+}
+
+void ChequeRegister::tellNotRecorded(RegisterWriter::Result result, const RegisterEntry &entry,
+                                     const QString &refusal)
+{
+    // The look before printing found no row, so another station has recorded the cheque since
+    // or is recording it now; or the database refused the row.
+    QString text;
+    switch (result) {
+    case RegisterWriter::Result::HeldByAnotherStation:
+        text = QStringLiteral("Ocorreram problemas:\r\n")
+            + RecordingMessages::lockWaitRanOut({entry}, m_saveOptions.lockTimeoutSeconds);
+        break;
+    case RegisterWriter::Result::Refused:
+        text = QStringLiteral("Ocorreram problemas:\r\n") + RecordingMessages::refused(entry, refusal);
+        break;
+    default:
+        text = RecordingMessages::recordedByAnotherStation(entry);
+        break;
+    }
+    m_prompt.ask({QStringLiteral("Atenção"), text, PromptIcon::Warning, Ok, Ok});
+}
+
+void ChequeRegister::showGroupedOutcome(const GroupedTally &tally, int printed, int recordable)
+{
+    if (tally.clean()) {
+        // A run of reprints alone, or one the entity does not record, has nothing to report.
+        if (recordable > 0)
+            m_prompt.show(QStringLiteral("Ok"), QStringLiteral("Cheques salvos na lista com sucesso!"),
+                          PromptIcon::Information);
         return;
     }
     // A run that left printed cheques out of the register never reads as a success.
@@ -203,6 +240,10 @@ void ChequeRegister::showGroupedOutcome(const GroupedTally &tally, int printed)
                 + QStringLiteral("), NÃO gravados: ") + RecordingMessages::chequeList(tally.refused) + u'.';
     if (!tally.waitRanOut.isEmpty())
         lines << RecordingMessages::lockWaitRanOut(tally.waitRanOut, m_saveOptions.lockTimeoutSeconds);
+    if (!tally.notRevived.isEmpty())
+        lines << QStringLiteral("Reimpressos, mas o banco de dados recusou reativá-los na lista (")
+                + QStringList(tally.reviveRefusals.values()).join(u' ') + QStringLiteral("): ")
+                + RecordingMessages::chequeList(tally.notRevived) + u'.';
     m_prompt.ask({QStringLiteral("Atenção"), lines.join(QStringLiteral("\r\n")), PromptIcon::Warning, Ok, Ok});
 }
 

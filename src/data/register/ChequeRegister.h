@@ -30,13 +30,13 @@ public:
 
     enum class DuplicateCheck {
         NewCheque, // not in the register: record it after printing
-        Reprint,   // in the register and the user goes on: print, record nothing
+        Reprint,   // in the register and the user goes on: print, revive its rows once printed
         Stop,      // in the register and the user said No: print nothing
     };
 
     // Looks for the cheque (bank, agency, account and cheque number compared in capitals,
-    // deleted rows included). When found, asks whether to go on; on Yes every matching row
-    // is made live again.
+    // deleted rows included). When found, asks whether to go on. Nothing is written: a
+    // reprint's rows are made live again by its recording, once it reached the printer.
     DuplicateCheck checkDuplicate(const ChequeData &data);
     bool isRegistered(const QString &bankCode, const QString &agency, const QString &account,
                       const QString &chequeNumber);
@@ -51,9 +51,6 @@ public:
     };
     std::optional<RegisteredCheque> registeredCheque(const QString &bankCode, const QString &agency,
                                                      const QString &account, const QString &chequeNumber);
-    // Makes every row of the cheque live again: it is printed again, as a reprint.
-    void revive(const QString &bankCode, const QString &agency, const QString &account,
-                const QString &chequeNumber);
 
     // Commitment, parcel ("0" when empty) and amount for the copy report of a commitment.
     struct CommitmentCopyRow {
@@ -66,17 +63,21 @@ public:
         std::optional<CommitmentCopyRow> commitmentCopy;
     };
 
-    // Records a single printed cheque when it is new and CHEQUE_SALVA allows it. Failures are
+    // Records a single printed cheque when it is new and CHEQUE_SALVA allows it; a reprint
+    // (not new) has its rows made live again instead, whatever the setting. Failures are
     // shown ("Ocorreram problemas:"), naming the cheque and saying that it was printed and
-    // whether it was recorded; a row the database refuses is rolled back silently; a cheque
-    // another station recorded meanwhile is told.
+    // whether it is in the register: a row the database refuses, a cheque another station
+    // recorded meanwhile or holds past the lock timeout.
     Outcome RecordPrintedCheque(const ChequeData &data, const QString &printer, bool newCheque);
-    // Records every row of a grouped payment not yet in the register, all in one transaction
-    // with a savepoint per row: a row refused, held by another station past the lock timeout
-    // or recorded by it is left out alone and named in the closing message. Returns how many
-    // rows were recorded; `progress` is told after each row.
+    // Records a printed grouped payment in one transaction with a savepoint per row: the
+    // reprinted cheques' rows are made live again, and every new row is recorded when
+    // CHEQUE_SALVA allows it. A row refused, held by another station past the lock timeout,
+    // or found recorded since the clerk was asked (by another station) is left out alone and
+    // named in the closing message, which then never speaks of success. Returns how many rows
+    // were recorded; `progress` is told after each new row.
     int RecordPrintedCheque(const QList<RegisterEntry> &groupedRows,
-                            const std::function<void(int done, int total)> &progress = {});
+                            const std::function<void(int done, int total)> &progress = {},
+                            const QList<RegisterEntry> &reprints = {});
 
     // How long a recording waits for a cheque another station is recording: well beyond a
     // grouped run of a thousand cheques (about a second), yet a station whose peer stopped
@@ -94,10 +95,15 @@ private:
         QList<RegisterEntry> refused;
         QSet<QString> refusals;
         QList<RegisterEntry> waitRanOut;
+        QList<RegisterEntry> notRevived;
+        QSet<QString> reviveRefusals;
         void add(RegisterWriter::Result result, const RegisterEntry &entry, const QString &refusal);
+        void revive(RegisterWriter &writer, const RegisterEntry &reprint);
+        bool clean() const;
     };
-    void tellNotRecorded(RegisterWriter::Result result, const RegisterEntry &entry);
-    void showGroupedOutcome(const GroupedTally &tally, int printed);
+    void tellNotRecorded(RegisterWriter::Result result, const RegisterEntry &entry, const QString &refusal);
+    void reviveReprint(const ChequeData &data, const QString &printer);
+    void showGroupedOutcome(const GroupedTally &tally, int printed, int recordable);
     // Runs a recording of the entries; any failure is shown. `committing` is set by the
     // recording once it commits: a connection lost then leaves the outcome unknown.
     void reportingFailures(const QList<RegisterEntry> &entries,

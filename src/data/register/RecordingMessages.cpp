@@ -80,4 +80,19 @@ QString recordedByAnotherStation(const RegisterEntry &entry)
                          "dela: esta impressão não foi gravada de novo. Confira o cheque na lista de cheques impressos.");
 }
 
+QString refused(const RegisterEntry &entry, const QString &reason)
+{
+    return printed({entry}) + QStringLiteral(", mas o banco de dados recusou a gravação (") + reason
+        + QStringLiteral("): ele NÃO consta na lista de cheques impressos. ") + doNotPrintAgain({entry})
+        + QStringLiteral(" Anote o número e informe ao responsável pela lista de cheques impressos.");
+}
+
+QString notRevived(const RegisterEntry &entry, const QString &reason)
+{
+    return printed({entry}) + QStringLiteral(" de novo, mas o banco de dados recusou reativá-lo na lista de cheques "
+                                             "impressos (")
+        + reason + QStringLiteral("): se ele estava excluído da lista, continua excluído. ") + doNotPrintAgain({entry})
+        + QStringLiteral(" Informe ao responsável pela lista de cheques impressos.");
+}
+
 } // namespace kivo::RecordingMessages

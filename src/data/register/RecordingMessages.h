@@ -23,6 +23,10 @@ QString connectionLost(const QList<RegisterEntry> &entries, bool duringCommit);
 QString lockWaitRanOut(const QList<RegisterEntry> &entries, int seconds);
 // Another station recorded the cheque this one printed.
 QString recordedByAnotherStation(const RegisterEntry &entry);
+// The database refused the row of a cheque this station printed.
+QString refused(const RegisterEntry &entry, const QString &reason);
+// The database refused to make the rows of a cheque printed again live.
+QString notRevived(const RegisterEntry &entry, const QString &reason);
 
 } // namespace RecordingMessages
 } // namespace kivo

@@ -76,7 +76,7 @@ QVariantList RegisterWriter::sameChequeParams(const QString &bankCode, const QSt
 }
 
 RegisterWriter::RegisterWriter(fb::Transaction &transaction, int entityCode)
-    : m_entityCode(entityCode),
+    : m_transaction(transaction), m_entityCode(entityCode),
       m_savepoint(transaction, QStringLiteral("SAVEPOINT KIVO_REGISTRO")),
       m_rollbackToSavepoint(transaction, QStringLiteral("ROLLBACK TO SAVEPOINT KIVO_REGISTRO")),
       m_releaseSavepoint(transaction, QStringLiteral("RELEASE SAVEPOINT KIVO_REGISTRO ONLY")),
@@ -108,6 +108,25 @@ RegisterWriter::Result RegisterWriter::write(const RegisterEntry &entry)
         m_rollbackToSavepoint.execute();
         m_refusal = error.message();
         return Result::Refused;
+    }
+}
+
+bool RegisterWriter::revive(const RegisterEntry &entry)
+{
+    if (!m_revive)
+        m_revive.emplace(m_transaction, QStringLiteral("UPDATE CHEQUE_CONTROLE SET EXCLUIDO = NULL WHERE ")
+                                            + sameChequeCondition());
+    m_savepoint.execute();
+    try {
+        m_revive->execute(identityOf(entry));
+        m_releaseSavepoint.execute();
+        return true;
+    } catch (const DatabaseError &error) {
+        if (fb::isConnectionLoss(error))
+            throw;
+        m_rollbackToSavepoint.execute();
+        m_refusal = error.message();
+        return false;
     }
 }
 

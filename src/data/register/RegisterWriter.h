@@ -40,6 +40,9 @@ public:
     // Anything but Recorded leaves nothing of the row behind. A lost connection is raised as
     // the DatabaseError it is.
     Result write(const RegisterEntry &entry);
+    // Makes every row of a reprinted cheque live again; false, leaving them as they were, when
+    // the database refused (see refusal()). A lost connection is raised.
+    bool revive(const RegisterEntry &entry);
     // The database's text for the last Refused row.
     QString refusal() const { return m_refusal; }
     // False when the key table that serialises stations is missing or out of reach (a
@@ -54,6 +57,7 @@ private:
     void insert(const RegisterEntry &entry);
     QVariant text(const QString &column, const QString &value) const;
 
+    fb::Transaction &m_transaction;
     int m_entityCode;
     fb::Statement m_savepoint;
     fb::Statement m_rollbackToSavepoint;
@@ -61,6 +65,7 @@ private:
     std::optional<fb::Statement> m_claim;
     fb::Statement m_lookup;
     fb::Statement m_insert;
+    std::optional<fb::Statement> m_revive; // prepared by the first revive
     QHash<QString, int> m_columnSizes;
     QString m_refusal;
 };

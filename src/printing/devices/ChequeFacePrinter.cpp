@@ -1,10 +1,12 @@
 #include "ChequeFacePrinter.h"
 
 #include "BematechLibrary.h"
+#include "BoundLibraries.h"
 #include "ChequeCopyPrinter.h"
 #include "ChronosLibrary.h"
 #include "Devices.h"
 #include "ImprecheqLibrary.h"
+#include "InputOutputError.h"
 #include "Port.h"
 #include "PrinterErrorReporter.h"
 #include "PrinterErrorTexts.h"
@@ -35,9 +37,13 @@ PrintOutcome ChequeFacePrinter::printShalter(const ChequeData &data)
         bankNumber(fields.bank), fields.value, fields.payee, fields.city, fields.date, QString(),
         QStringLiteral("REAL"), QStringLiteral("REAIS"));
     if (code == 0)
-        return PrintOutcome::Printed;
+        return PrintOutcome::printed();
     m_context.devices->printerErrors().showPrinterError(code);
-    return PrintOutcome::Failed;
+    // Off line or switched off (what a library that could not be loaded answers as well): the
+    // printer never had the cheque.
+    if (code == BoundLibraries::ShalterUnavailable)
+        return PrintOutcome::notSent();
+    return PrintOutcome::ofPrintCall(false);
 }
 
 PrintOutcome ChequeFacePrinter::printBematech(const ChequeData &data, const PrinterOptions &options)
@@ -53,25 +59,26 @@ PrintOutcome ChequeFacePrinter::printBematech(const ChequeData &data, const Prin
         printer.Bematech_DP_ImprimeTexto(QStringLiteral("\n"), 1);
         printer.Bematech_DP_ImprimeTexto(QStringLiteral("."), 1);
         printer.Bematech_DP_TravaDocumento(0);
-        return PrintOutcome::Printed;
+        return PrintOutcome::printed();
     case 0:
         m_context.prompt->show(ApplicationTitle,
                                QStringLiteral("Erro de Comunicação com a Impressora. Verifique.[BEMATECH]"),
                                PromptIcon::Information);
         break;
+    // The printer refused the cheque's arguments or its bank before printing anything.
     case -2:
         m_context.prompt->show(ApplicationTitle, QStringLiteral("Parâmetro Inválido. Verifique.[BEMATECH]"),
                                PromptIcon::Information);
-        break;
+        return PrintOutcome::notSent();
     case -3:
         m_context.prompt->show(ApplicationTitle,
                                QStringLiteral("Banco não encontrado no arquivo de bancos. Verifique.[BEMATECH]"),
                                PromptIcon::Information);
-        break;
+        return PrintOutcome::notSent();
     default:
         break;
     }
-    return PrintOutcome::Failed;
+    return PrintOutcome::ofPrintCall(false);
 }
 
 PrintOutcome ChequeFacePrinter::printElgin(const ChequeData &data, const PrinterOptions &options)
@@ -81,7 +88,7 @@ PrintOutcome ChequeFacePrinter::printElgin(const ChequeData &data, const Printer
     int channel = printer.Imprecheq_Abre(options.serialPortNumber());
     if (channel == 0) {
         showError(QStringLiteral("Porta Serial Não Disponível ..."));
-        return PrintOutcome::NotSent;
+        return PrintOutcome::notSent();
     }
     const struct {
         int field;
@@ -98,16 +105,16 @@ PrintOutcome ChequeFacePrinter::printElgin(const ChequeData &data, const Printer
         channel = printer.Imprecheq_CampoCheque(channel, step.field, step.text);
         if (channel == 0) {
             showError(QString::fromUtf8(step.failure));
-            return PrintOutcome::Failed;
+            return PrintOutcome::notSent();
         }
     }
     channel = printer.Imprecheq_ImprimeCheque(channel);
     if (channel == 0) {
         showError(QStringLiteral("Impressora Não Disponível ( impressão )"));
-        return PrintOutcome::Failed;
+        return PrintOutcome::ofPrintCall(false);
     }
     printer.Imprecheq_Fecha(channel);
-    return PrintOutcome::Printed;
+    return PrintOutcome::printed();
 }
 
 PrintOutcome ChequeFacePrinter::printSotomaq(const ChequeData &data, const PrinterOptions &options,
@@ -150,12 +157,11 @@ PrintOutcome ChequeFacePrinter::printSotomaq(const ChequeData &data, const Print
         return true;
     };
 
-    bool printed = sent();
-    if (printed) {
-        if (printer.PLUS_ImprimeCheque(port) == 0) {
+    PrintOutcome outcome = PrintOutcome::notSent();
+    if (sent()) {
+        outcome = PrintOutcome::ofPrintCall(printer.PLUS_ImprimeCheque(port) != 0);
+        if (outcome.delivery == Delivery::DeviceFailure)
             showError(QStringLiteral("Erro na Impressão do Cheque"));
-            printed = false;
-        }
         printer.PLUS_Ejeta(port);
         CopyPrompt(data, port, copySetting);
     }
@@ -163,7 +169,7 @@ PrintOutcome ChequeFacePrinter::printSotomaq(const ChequeData &data, const Print
         showError(QStringLiteral("Erro ao Ejetar o Documento. Verifique !"));
     if (printer.PLUS_Fecha(port) == 0)
         showError(QStringLiteral("Erro ao Fechar a porta. Verifique !"));
-    return printed ? PrintOutcome::Printed : PrintOutcome::Failed;
+    return outcome;
 }
 
 PrintOutcome ChequeFacePrinter::printChronos(const ChequeData &data, const PrinterOptions &options,
@@ -174,22 +180,25 @@ PrintOutcome ChequeFacePrinter::printChronos(const ChequeData &data, const Print
     ChronosLibrary &printer = m_context.devices->chronos();
     m_context.prompt->show(Attention, QStringLiteral("Coloque o Cheque na Posição Correta Antes de Continuar!"),
                            PromptIcon::Information);
-    // The sequence is sent whole; the printer's own last-error text is what the user sees.
-    // The outcome still counts every call that failed: the last error only tells of the last call.
-    bool sent = printer.PLUS_AbreEx(port, 9600, 0, 8, 1) != 0;
+    // The printer's own last-error text is what the user sees. A port that did not open or a
+    // field the printer refused stops the sequence before the print call: a cheque without
+    // its payee or value must never be printed.
+    bool ready = printer.PLUS_AbreEx(port, 9600, 0, 8, 1) != 0;
     printer.PLUS_Abre(port);
     const QString texts[] = {fields.payee, fields.city, fields.bank, fields.value, fields.date,
                              QStringLiteral("Real,Reais")};
-    for (int field = 0; field < 6; ++field)
-        sent = printer.PLUS_CampoCheque(port, field, texts[field]) != 0 && sent;
-    sent = printer.PLUS_ImprimeCheque(port) != 0 && sent;
-    CopyPrompt(data, port, copySetting);
+    for (int field = 0; field < 6 && ready; ++field)
+        ready = printer.PLUS_CampoCheque(port, field, texts[field]) != 0;
+    PrintOutcome outcome = PrintOutcome::notSent();
+    if (ready) {
+        outcome = PrintOutcome::ofPrintCall(printer.PLUS_ImprimeCheque(port) != 0);
+        CopyPrompt(data, port, copySetting);
+    }
     printer.PLUS_Ejeta(port);
     printer.PLUS_Fecha(port);
-    const int lastError = printer.PLUS_UltimoErro(port);
-    if (const auto text = chronosErrorText(lastError))
+    if (const auto text = chronosErrorText(printer.PLUS_UltimoErro(port)))
         showError(*text);
-    return sent && lastError == 0 ? PrintOutcome::Printed : PrintOutcome::Failed;
+    return outcome;
 }
 
 void ChequeFacePrinter::CopyPrompt(const ChequeData &data, int port, const QString &copySetting)
@@ -214,8 +223,9 @@ void ChequeFacePrinter::CopyPrompt(const ChequeData &data, int port, const QStri
 PrintOutcome ChequeFacePrinter::printMenno(const ChequeData &data, const PrinterOptions &options)
 {
     const QByteArray line = mennoCheque(mennoFields(data));
-    m_context.devices->openPort(options.serialPortName())->write(line);
-    return PrintOutcome::Printed;
+    const auto port = m_context.devices->openPort(options.serialPortName());
+    // The line carries the print command at its end: once writing it began, the leaf may be spent.
+    return PrintOutcome::ofPrintCall(written(*port, line));
 }
 
 PrintOutcome ChequeFacePrinter::printTextMode(const ChequeData &data, const PrinterOptions &options,
@@ -224,17 +234,40 @@ PrintOutcome ChequeFacePrinter::printTextMode(const ChequeData &data, const Prin
     if (!layout) {
         m_context.prompt->show(QStringLiteral("Validação"), QStringLiteral("Configuração para o Banco não Encontrada"),
                                PromptIcon::Warning);
-        return PrintOutcome::NotSent;
+        return PrintOutcome::notSent();
     }
     const auto port = m_context.devices->openPort(options.cboLPT);
+    QByteArray cheque;
     try {
-        port->write(textModeCheque(data, CarregaColunasLayout(*layout, options.ckCanhoto), options));
+        cheque = textModeCheque(data, CarregaColunasLayout(*layout, options.ckCanhoto), options);
     } catch (...) {
         port->write(textModeFeed(options)); // the form is fed out whatever happened
         throw;
     }
-    port->write(textModeFeed(options));
-    return PrintOutcome::Printed;
+    // Writing the cheque is its print call. The form is fed out after it in any case; a port
+    // that failed on the cheque has had its message.
+    const bool printed = written(*port, cheque);
+    if (printed) {
+        written(*port, textModeFeed(options));
+    } else {
+        try {
+            port->write(textModeFeed(options));
+        } catch (const InputOutputError &) {
+            // the port's failure was told with the cheque's
+        }
+    }
+    return PrintOutcome::ofPrintCall(printed);
+}
+
+bool ChequeFacePrinter::written(Port &port, const QByteArray &bytes)
+{
+    try {
+        port.write(bytes);
+        return true;
+    } catch (const InputOutputError &error) {
+        m_context.prompt->show(QStringLiteral("Erro"), error.message(), PromptIcon::Error);
+        return false;
+    }
 }
 
 } // namespace kivo

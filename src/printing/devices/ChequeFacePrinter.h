@@ -10,12 +10,14 @@
 namespace kivo {
 
 struct AppContext;
+class Port;
 
 // The cheque face on the printers that print it themselves: the SHALTER, Bematech, ELGIN,
 // Sotomaq and Chronos libraries, the Menno printer and the text mode of the matrix and slip
 // printers. An amount, date or bank code that is not valid throws ConversionError before
-// anything is sent; a port that cannot be opened throws InputOutputError. A routine returns
-// Printed only when no call of the cheque failed, so the print command can trust it.
+// anything is sent; a port that cannot be opened throws InputOutputError (nothing was sent).
+// What each routine's results mean is the one rule of PrintOutcome: Printed only when no call
+// of the cheque failed, DeviceFailure when the print call itself failed, NotSent otherwise.
 class ChequeFacePrinter {
 public:
     explicit ChequeFacePrinter(AppContext &context) : m_context(context) {}
@@ -33,6 +35,8 @@ public:
 
 private:
     void CopyPrompt(const ChequeData &data, int port, const QString &copySetting);
+    // False, after showing the port's message, when the bytes could not be written.
+    bool written(Port &port, const QByteArray &bytes);
     void showError(const QString &text);
 
     AppContext &m_context;

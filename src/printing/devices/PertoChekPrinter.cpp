@@ -71,19 +71,15 @@ PrintOutcome PertoChekPrinter::PertoChek128Kb(const ChequeData &data, const Prin
 {
     const PertoChequeCommands commands = pertoSerialCommands(data, options);
     if (!openSerial(pertoSettingsText(options.serialPortName(), options)))
-        return PrintOutcome::EndProgram;
+        return PrintOutcome::notSent(Aftermath::EndProgram);
     PertoChekSerialLibrary &printer = m_context.devices->pertoChekSerial();
-    const auto sends = inSendingOrder(commands);
-    PrintOutcome outcome = PrintOutcome::Printed;
     QByteArray answer;
-    for (const auto &send : sends) {
-        if (printer.EnvComm(send.text) == 0) {
-            showError(commandFailure(send.name));
-            outcome = PrintOutcome::CloseScreen;
-        }
-        if (&send != &sends[3])
+    const PrintOutcome outcome = sendCheque(commands, [&](const QString &command, bool last) {
+        const bool sent = printer.EnvComm(command) != 0;
+        if (!last)
             printer.RecComm(PrintingTimeout, answer);
-    }
+        return sent;
+    });
     printer.EndComm();
     return outcome;
 }
@@ -92,26 +88,42 @@ PrintOutcome PertoChekPrinter::PertoChek_Paralela(const ChequeData &data, const 
 {
     const PertoChequeCommands commands = pertoParallelCommands(data, options);
     PertoChekParallelLibrary &printer = m_context.devices->pertoChekParallel();
-    enableParallel(QStringLiteral("LPT1")); // the cheque always goes to LPT1; a failure is only shown
+    // The cheque always goes to LPT1; a port that was not enabled never sees the cheque.
+    if (!enableParallel(QStringLiteral("LPT1")))
+        return PrintOutcome::notSent();
     m_context.prompt->show(QStringLiteral("ATENÇÃO"),
                            QStringLiteral("Pressione o botão \"Ok\" e após insira o cheque..."));
-    const auto sends = inSendingOrder(commands);
-    PrintOutcome outcome = PrintOutcome::Printed;
     QByteArray answer;
     qint32 status = 0;
-    for (const auto &send : sends) {
-        if (printer.transmite(send.text, status) == 0) {
-            showError(commandFailure(send.name));
-            outcome = PrintOutcome::CloseScreen;
-        }
-        if (&send != &sends[3])
+    const PrintOutcome outcome = sendCheque(commands, [&](const QString &command, bool last) {
+        const bool sent = printer.transmite(command, status) != 0;
+        if (!last)
             printer.recebe(PrintingTimeout, answer);
-    }
-    if (printer.desabilita_paralela() != 0)
-        m_context.prompt->show(QStringLiteral("OK"), QStringLiteral("Impressão Concluída com Sucesso!"));
-    else
+        return sent;
+    });
+    if (printer.desabilita_paralela() == 0)
         showError(QStringLiteral("Erro na finalização!"), true);
+    else if (outcome.delivery == Delivery::Printed)
+        m_context.prompt->show(QStringLiteral("OK"), QStringLiteral("Impressão Concluída com Sucesso!"));
     return outcome;
+}
+
+PrintOutcome PertoChekPrinter::sendCheque(const PertoChequeCommands &commands,
+                                          const std::function<bool(const QString &, bool last)> &send)
+{
+    // Payee, date and city are kept by the printer; the value, sent last, prints the cheque.
+    // A field the printer did not take stops the cheque there: printed without it, it would be
+    // a cheque without its payee, date or city.
+    const auto sends = inSendingOrder(commands);
+    for (const auto &command : sends) {
+        const bool last = &command == &sends.back();
+        if (send(command.text, last))
+            continue;
+        showError(commandFailure(command.name));
+        return last ? PrintOutcome::ofPrintCall(false, Aftermath::CloseScreen)
+                    : PrintOutcome::notSent(Aftermath::CloseScreen);
+    }
+    return PrintOutcome::printed();
 }
 
 void PertoChekPrinter::showSendFailure(int result)
@@ -122,13 +134,13 @@ void PertoChekPrinter::showSendFailure(int result)
 PrintOutcome PertoChekPrinter::sendSerialText(const PrinterOptions &options, const QString &text)
 {
     if (!openSerial(pertoSettingsText(options.serialPortName(), options)))
-        return PrintOutcome::EndProgram;
+        return PrintOutcome::notSent(Aftermath::EndProgram);
     PertoChekSerialLibrary &printer = m_context.devices->pertoChekSerial();
     const int result = printer.EnvComm(text);
     if (result == 0)
         showSendFailure(result);
     printer.EndComm();
-    return result == 0 ? PrintOutcome::Failed : PrintOutcome::Printed;
+    return PrintOutcome::ofPrintCall(result != 0);
 }
 
 PrintOutcome PertoChekPrinter::sendParallelText(int lptItem, const QString &text, bool askForPaper)
@@ -143,7 +155,7 @@ PrintOutcome PertoChekPrinter::sendParallelText(int lptItem, const QString &text
     if (result == 0)
         showSendFailure(result);
     printer.desabilita_paralela();
-    return result == 0 ? PrintOutcome::Failed : PrintOutcome::Printed;
+    return PrintOutcome::ofPrintCall(result != 0);
 }
 
 PrintOutcome PertoChekPrinter::COPIACHEQUE_PERTO(const ChequeData &data, const PrinterOptions &options)
@@ -171,17 +183,17 @@ PrintOutcome PertoChekPrinter::testPrinter(const PrinterOptions &options)
     if (options.optPertoLPT) {
         enableParallel(QStringLiteral("LPT1"));
         m_context.devices->pertoChekParallel().desabilita_paralela();
-        return PrintOutcome::Printed;
+        return PrintOutcome::printed();
     }
     const std::optional<QString> port = m_context.prompt->input(
         QStringLiteral("DIGITE O NOME DA PORTA ?"), QStringLiteral("PORTA: (\"COM1\",\"COM2\"...)"),
         QStringLiteral("COM1"));
     if (!port) // cancelled: nothing is opened
-        return PrintOutcome::Failed;
+        return PrintOutcome::notSent();
     if (!openSerial(*port + pertoSpeedSuffix(options)))
-        return PrintOutcome::EndProgram;
+        return PrintOutcome::notSent(Aftermath::EndProgram);
     PertoChekSerialLibrary &printer = m_context.devices->pertoChekSerial();
-    PrintOutcome outcome = PrintOutcome::Printed;
+    PrintOutcome outcome = PrintOutcome::printed();
     if (printer.EnvComm(QStringLiteral("V")) != 0) {
         QByteArray answer;
         if (printer.RecComm(VersionTimeout, answer) != 0)
@@ -190,7 +202,7 @@ PrintOutcome PertoChekPrinter::testPrinter(const PrinterOptions &options)
             showError(QStringLiteral("Erro na recepção da resposta !"));
     } else {
         showError(QStringLiteral("Erro na transmissão do comando !"));
-        outcome = PrintOutcome::CloseScreen;
+        outcome = PrintOutcome::ofPrintCall(false, Aftermath::CloseScreen);
     }
     printer.EndComm();
     return outcome;

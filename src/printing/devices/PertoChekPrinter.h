@@ -5,10 +5,12 @@
 #include "options/PrinterOptions.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace kivo {
 
 struct AppContext;
+struct PertoChequeCommands;
 
 // The Perto Chek printer over a serial (pertochekser) or parallel (PertoChekPar) port:
 // the cheque, its copy and history, the version query, and the design-mode test files.
@@ -37,6 +39,10 @@ public:
 private:
     bool openSerial(const QString &settings);
     bool enableParallel(const QString &port);
+    // Sends the cheque's four commands through `send` (told whether it is the last, the one
+    // that prints), stopping at the first that fails.
+    PrintOutcome sendCheque(const PertoChequeCommands &commands,
+                            const std::function<bool(const QString &command, bool last)> &send);
     PrintOutcome sendSerialText(const PrinterOptions &options, const QString &text);
     PrintOutcome sendParallelText(int lptItem, const QString &text, bool askForPaper);
     void showSendFailure(int result);

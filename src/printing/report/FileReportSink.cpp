@@ -13,13 +13,13 @@ FileReportSink::FileReportSink(QString folder, Format format, double dotsPerInch
 {
 }
 
-JobResult FileReportSink::present(const ReportDocument &document)
+SentPages FileReportSink::present(const ReportDocument &document)
 {
     const QString base = QDir(m_folder).filePath(QStringLiteral("%1-%2").arg(++m_count).arg(document.title));
     if (m_format == Format::Pdf) {
         ReportPainter::writePdf(document, base + QStringLiteral(".pdf"));
         m_files << base + QStringLiteral(".pdf");
-        return answer;
+        return answered(document);
     }
     for (int page = 0; page < document.pages.size(); ++page) {
         const QString path = QStringLiteral("%1-%2.png").arg(base).arg(page + 1);
@@ -27,7 +27,14 @@ JobResult FileReportSink::present(const ReportDocument &document)
         FileWriter::write(path, [&image](QIODevice &file) { return image.save(&file, "PNG"); });
         m_files << path;
     }
-    return answer;
+    return answered(document);
+}
+
+SentPages FileReportSink::answered(const ReportDocument &document) const
+{
+    if (sentPages)
+        return *sentPages;
+    return answer == JobResult::Sent ? SentPages::all(int(document.pages.size())) : SentPages{};
 }
 
 } // namespace kivo

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "JobResult.h"
 #include "ReportSink.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace kivo {
 
@@ -15,13 +17,17 @@ public:
 
     explicit FileReportSink(QString folder, Format format = Format::Pdf, double dotsPerInch = 150);
 
-    // Writes the files and answers `answer`, as a user who prints or closes the preview.
-    JobResult present(const ReportDocument &document) override;
+    // Writes the files of every page (the preview) and answers as a user who prints them all
+    // (`answer` Sent), closes the preview (Cancelled), or sends `sentPages` only.
+    SentPages present(const ReportDocument &document) override;
     JobResult answer = JobResult::Sent;
+    std::optional<SentPages> sentPages;
 
     const QStringList &files() const { return m_files; }
 
 private:
+    SentPages answered(const ReportDocument &document) const;
+
     QString m_folder;
     Format m_format;
     double m_dotsPerInch;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JobResult.h"
 #include "ReportSink.h"
 
 #include <QList>
@@ -9,12 +10,12 @@ namespace kivo {
 // Keeps every presented report, for tests that read what would have been printed.
 class MemoryReportSink final : public ReportSink {
 public:
-    JobResult present(const ReportDocument &document) override
+    SentPages present(const ReportDocument &document) override
     {
         m_documents.append(document);
-        return answer;
+        return answer == JobResult::Sent ? SentPages::all(int(document.pages.size())) : SentPages{};
     }
-    // What the next presentations answer, as a user who prints or closes the preview.
+    // What the next presentations answer, as a user who prints every page or closes the preview.
     JobResult answer = JobResult::Sent;
 
     const QList<ReportDocument> &documents() const { return m_documents; }

@@ -14,15 +14,17 @@ Report::Report(const QString &name, ReportTemplate design, QObject *parent)
     setObjectName(name);
 }
 
-ReportDocument Report::render(const QDateTime &printTime) const
+ReportDocument Report::render(const QDateTime &printTime, const std::function<bool(int rows)> &rowsDone) const
 {
     ReportTemplate design = m_design;
     if (beforePrint)
         beforePrint(design);
-    return ReportRenderer(design, m_data, printTime).render();
+    ReportRenderer renderer(design, m_data, printTime);
+    renderer.rowsDone = rowsDone;
+    return renderer.render();
 }
 
-JobResult Report::print(ReportSink &sink, const QDateTime &printTime) const
+SentPages Report::print(ReportSink &sink, const QDateTime &printTime) const
 {
     return sink.present(render(printTime));
 }

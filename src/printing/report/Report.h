@@ -1,9 +1,9 @@
 #pragma once
 
-#include "JobResult.h"
 #include "ReportData.h"
 #include "ReportDocument.h"
 #include "ReportTemplate.h"
+#include "SentPages.h"
 
 #include <QObject>
 #include <functional>
@@ -35,8 +35,9 @@ public:
     // Runs before every render on a copy of the design (the element placement of a cheque).
     std::function<void(ReportTemplate &)> beforePrint;
 
-    ReportDocument render(const QDateTime &printTime) const;
-    JobResult print(ReportSink &sink, const QDateTime &printTime) const;
+    // `rowsDone` is told after each page how many rows are laid out; false stops the layout.
+    ReportDocument render(const QDateTime &printTime, const std::function<bool(int rows)> &rowsDone = {}) const;
+    SentPages print(ReportSink &sink, const QDateTime &printTime) const;
 
 private:
     ReportTemplate m_builtInDesign;

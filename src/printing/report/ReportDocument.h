@@ -34,6 +34,7 @@ struct RenderedItem {
 
 struct RenderedPage {
     QList<RenderedItem> items;
+    QList<int> rows; // the rows of the main pipeline whose detail band is on this page
 
     const RenderedItem *find(const QString &name) const;
 };
@@ -43,6 +44,9 @@ struct ReportDocument {
     QString title;
     ReportPage page;
     int zoomPercent = 100;
+    // Each page holds cheques, which leave the program only as a print the register keeps:
+    // the print dialog prints one copy, and a PDF saved from the preview is marked as a copy.
+    bool chequePages = false;
     QList<RenderedPage> pages;
 };
 

@@ -3,12 +3,16 @@
 #include "files/FileWriter.h"
 #include "PaperBin.h"
 #include "ReportFonts.h"
+#include "SentPages.h"
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QFontMetricsF>
 #include <QPrinter>
+
+#include <algorithm>
 
 namespace kivo {
 
@@ -91,6 +95,30 @@ QPageLayout pageLayout(const ReportDocument &document)
                        QPageLayout::Millimeter);
 }
 
+// Large, along the page's longer side and over everything printed on it, so that no part of
+// the page can pass for the original.
+void paintCopyMark(QPainter &painter, const QSizeF &pageMm, double dotsPerMm, const QString &mark)
+{
+    const QSizeF page = pageMm * dotsPerMm;
+    const bool upright = page.height() > page.width();
+    const double length = std::max(page.width(), page.height());
+    const double breadth = std::min(page.width(), page.height());
+    QFont font = ReportFonts::font(ReportFont{});
+    font.setBold(true);
+    font.setPixelSize(std::max(1, int(breadth / 3)));
+    const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(mark);
+    if (width > length * 0.9)
+        font.setPixelSize(std::max(1, int(font.pixelSize() * length * 0.9 / width)));
+    painter.save();
+    painter.translate(page.width() / 2, page.height() / 2);
+    if (upright)
+        painter.rotate(-90);
+    painter.setFont(font);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawText(QRectF(-length / 2, -breadth / 2, length, breadth), Qt::AlignCenter, mark);
+    painter.restore();
+}
+
 } // namespace
 
 void ReportPainter::paintPage(QPainter &painter, const RenderedPage &page, double dotsPerMm)
@@ -119,30 +147,45 @@ void ReportPainter::paintPage(QPainter &painter, const RenderedPage &page, doubl
 bool ReportPainter::print(const ReportDocument &document, QPagedPaintDevice &device,
                          const std::function<bool(int done, int total)> &pageDone)
 {
+    return printPages(document, device, SentPages::all(int(document.pages.size())).pages, pageDone).has_value();
+}
+
+std::optional<int> ReportPainter::printPages(const ReportDocument &document, QPagedPaintDevice &device,
+                                             const QList<int> &pages,
+                                             const std::function<bool(int done, int total)> &pageDone,
+                                             const QString &copyMark)
+{
     device.setPageLayout(pageLayout(document));
     QPainter painter;
     if (!painter.begin(&device))
-        return false;
+        return std::nullopt;
     const double dotsPerMm = device.logicalDpiX() / 25.4;
-    for (int i = 0; i < document.pages.size(); ++i) {
-        if (i > 0)
+    int drawn = 0;
+    for (const int page : pages) {
+        if (drawn > 0)
             device.newPage();
-        paintPage(painter, document.pages[i], dotsPerMm);
-        if (pageDone && !pageDone(i + 1, int(document.pages.size())))
+        paintPage(painter, document.pages.at(page), dotsPerMm);
+        if (!copyMark.isEmpty())
+            paintCopyMark(painter, document.page.size(), dotsPerMm, copyMark);
+        ++drawn;
+        if (pageDone && !pageDone(drawn, int(pages.size())))
             break;
     }
-    return painter.end();
+    if (!painter.end())
+        return std::nullopt;
+    return drawn;
 }
 
-void ReportPainter::writePdf(const ReportDocument &document, const QString &path)
+void ReportPainter::writePdf(const ReportDocument &document, const QString &path, const QString &copyMark)
 {
     // Into a temporary file renamed when complete: a PDF cut short never takes the name.
-    FileWriter::write(path, [&document](QIODevice &file) {
+    FileWriter::write(path, [&document, &copyMark](QIODevice &file) {
         QPdfWriter writer(&file);
         writer.setResolution(1200);
         writer.setCreator(QStringLiteral("KIVO"));
         writer.setTitle(document.title);
-        return print(document, writer);
+        return printPages(document, writer, SentPages::all(int(document.pages.size())).pages, {}, copyMark)
+            .has_value();
     });
 }
 

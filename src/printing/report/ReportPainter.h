@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -24,9 +25,17 @@ public:
     // `pageDone` is told after each page; when it answers false the drawing stops there.
     static bool print(const ReportDocument &document, QPagedPaintDevice &device,
                       const std::function<bool(int done, int total)> &pageDone = {});
+    // The same for the listed pages (counted from 0), in order, each page marked with
+    // `copyMark` when one is given. Returns how many pages were drawn before `pageDone`
+    // stopped the drawing, or nothing when the device cannot be painted on.
+    static std::optional<int> printPages(const ReportDocument &document, QPagedPaintDevice &device,
+                                         const QList<int> &pages,
+                                         const std::function<bool(int done, int total)> &pageDone = {},
+                                         const QString &copyMark = {});
 
-    // Writes the document as a PDF file; throws Error when the file cannot be written.
-    static void writePdf(const ReportDocument &document, const QString &path);
+    // Writes the document as a PDF file, every page marked with `copyMark` when one is given;
+    // throws Error when the file cannot be written.
+    static void writePdf(const ReportDocument &document, const QString &path, const QString &copyMark = {});
 
     // One page as a white image at the given resolution.
     static QImage pageImage(const ReportDocument &document, int page, double dotsPerInch = 150);

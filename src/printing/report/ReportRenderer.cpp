@@ -104,6 +104,8 @@ ReportDocument ReportRenderer::render()
                 break;
             if (detail && !place(*detail, row, {0, row}))
                 break;
+            if (detail)
+                m_document.pages.last().rows.append(row);
             m_lastRowPlaced = row;
         }
         if (!m_stopped && rowCount > 0)
@@ -152,6 +154,8 @@ bool ReportRenderer::closeGroups(int fromLevel, int lastRow)
 
 bool ReportRenderer::startPage()
 {
+    if (m_stopped)
+        return false;
     if (m_template.pageLimit > 0 && int(m_document.pages.size()) >= m_template.pageLimit) {
         m_stopped = true;
         return false;
@@ -176,6 +180,8 @@ void ReportRenderer::finishPage()
             emitElement(e, m_footerTop, m_lastRowPlaced, {m_pageFirstRow, m_lastRowPlaced});
     TextFitting::apply(m_document.pages.last(), m_template.page);
     m_pageOpen = false;
+    if (rowsDone && !rowsDone(m_lastRowPlaced + 1))
+        m_stopped = true;
 }
 
 bool ReportRenderer::fits(double height) const

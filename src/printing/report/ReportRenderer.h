@@ -5,6 +5,7 @@
 #include "ReportTemplate.h"
 
 #include <QDateTime>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     ReportRenderer(const ReportTemplate &report, const ReportData &data, QDateTime printTime);
 
     ReportDocument render();
+    // Told after each page how many rows of the main pipeline are laid out (the progress of a
+    // long run); answering false stops the layout there, keeping the pages finished so far.
+    std::function<bool(int rows)> rowsDone;
 
 private:
     struct RowRange {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JobResult.h"
 #include "ReportDocument.h"
+#include "SentPages.h"
 
 namespace kivo {
 
@@ -10,7 +10,8 @@ namespace kivo {
 class ReportSink {
 public:
     virtual ~ReportSink() = default;
-    virtual JobResult present(const ReportDocument &document) = 0;
+    // The pages the user printed from it.
+    virtual SentPages present(const ReportDocument &document) = 0;
 };
 
 } // namespace kivo

@@ -6,6 +6,7 @@
 
 #include "context/AppContext.h"
 #include "devices/Devices.h"
+#include "devices/PrintOutcome.h"
 #include "devices/PrinterErrorReporter.h"
 #include "devices/SimulatedDevice.h"
 
@@ -14,8 +15,24 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <ostream>
+
+namespace kivo {
+
+inline void PrintTo(const PrintOutcome &outcome, std::ostream *out)
+{
+    static const char *const deliveries[] = {"NotSent", "Printed", "DeviceFailure"};
+    static const char *const aftermaths[] = {"", " + CloseScreen", " + EndProgram"};
+    *out << deliveries[int(outcome.delivery)] << aftermaths[int(outcome.aftermath)];
+}
+
+} // namespace kivo
 
 namespace kivo::test {
+
+inline const PrintOutcome printed = PrintOutcome::printed();
+inline const PrintOutcome notSent = PrintOutcome::notSent();
+inline const PrintOutcome deviceFailure = PrintOutcome::ofPrintCall(false);
 
 class RecordingPrinterErrors final : public PrinterErrorReporter {
 public:

@@ -8,6 +8,9 @@
 #include "../protocols/SampleCheque.h"
 
 using namespace kivo;
+using kivo::test::deviceFailure;
+using kivo::test::notSent;
+using kivo::test::printed;
 
 namespace {
 
@@ -20,13 +23,13 @@ protected:
 
 TEST_F(ChequeFacePrinterTest, ShalterPrintsOrShowsTheErrorCode)
 {
-    EXPECT_EQ(printer.printShalter(cheque), PrintOutcome::Printed);
+    EXPECT_EQ(printer.printShalter(cheque), printed);
     EXPECT_EQ(transcript(), QStringList{"ecfChequeDPrint300(1, \"1.234,56\", \"JOSE DA CONCEICAO\", \"SAO JOSE\", "
                                         "\"05012025\", \"\", \"REAL\", \"REAIS\") = 0"});
     EXPECT_TRUE(printerErrors.codes.isEmpty());
 
     simulate({{QStringLiteral("ecfChequeDPrint300"), {119}}});
-    EXPECT_EQ(printer.printShalter(cheque), PrintOutcome::Failed);
+    EXPECT_EQ(printer.printShalter(cheque), deviceFailure);
     EXPECT_EQ(printerErrors.codes, QList<int>{119});
 }
 
@@ -45,11 +48,11 @@ TEST_F(ChequeFacePrinterTest, BematechResults)
         const char *message;
         PrintOutcome outcome;
     } cases[] = {
-        {1, nullptr, PrintOutcome::Printed},
-        {0, "Erro de Comunicação com a Impressora. Verifique.[BEMATECH]", PrintOutcome::Failed},
-        {-2, "Parâmetro Inválido. Verifique.[BEMATECH]", PrintOutcome::Failed},
-        {-3, "Banco não encontrado no arquivo de bancos. Verifique.[BEMATECH]", PrintOutcome::Failed},
-        {5, nullptr, PrintOutcome::Failed},
+        {1, nullptr, printed},
+        {0, "Erro de Comunicação com a Impressora. Verifique.[BEMATECH]", deviceFailure},
+        {-2, "Parâmetro Inválido. Verifique.[BEMATECH]", notSent},
+        {-3, "Banco não encontrado no arquivo de bancos. Verifique.[BEMATECH]", notSent},
+        {5, nullptr, deviceFailure},
     };
     options.cboData = 1;
     for (const auto &c : cases) {
@@ -72,7 +75,7 @@ TEST_F(ChequeFacePrinterTest, ElginPassesEachChannelOnAndStopsAtTheFirstFailure)
     simulate({{QStringLiteral("Imprecheq_Abre"), {11}}, {QStringLiteral("Imprecheq_CampoCheque"), {12, 13, 14, 15, 16}},
               {QStringLiteral("Imprecheq_ImprimeCheque"), {17}}});
     options.RgPortaSerial = 2;
-    EXPECT_EQ(printer.printElgin(cheque, options), PrintOutcome::Printed);
+    EXPECT_EQ(printer.printElgin(cheque, options), printed);
     EXPECT_EQ(transcript(), (QStringList{"Imprecheq_Abre(3) = 11", "Imprecheq_CampoCheque(11, 0, \"JOSE DA CONCEICAO\") = 12",
                                          "Imprecheq_CampoCheque(12, 1, \"SAO JOSE\") = 13",
                                          "Imprecheq_CampoCheque(13, 2, \"001\") = 14",
@@ -83,16 +86,16 @@ TEST_F(ChequeFacePrinterTest, ElginPassesEachChannelOnAndStopsAtTheFirstFailure)
     const struct {
         QHash<QString, QList<int>> results;
         const char *message;
-        PrintOutcome outcome = PrintOutcome::Failed;
+        PrintOutcome outcome = notSent;
     } failures[] = {
-        // A port that does not open never reaches the printer.
-        {{{"Imprecheq_Abre", {0}}}, "Porta Serial Não Disponível ...", PrintOutcome::NotSent},
+        // Only the print call's own failure reached the printer.
+        {{{"Imprecheq_Abre", {0}}}, "Porta Serial Não Disponível ..."},
         {{{"Imprecheq_CampoCheque", {0}}}, "Impressora Não Disponível: Parâmetro 0-Favorecido"},
         {{{"Imprecheq_CampoCheque", {1, 0}}}, "Impressora Não Disponível: Parâmetro 1-Cidade"},
         {{{"Imprecheq_CampoCheque", {1, 1, 0}}}, "Impressora Não Disponível: Parâmetro 2-Banco"},
         {{{"Imprecheq_CampoCheque", {1, 1, 1, 0}}}, "Impressora Não Disponível: Parâmetro 3-Valor"},
         {{{"Imprecheq_CampoCheque", {1, 1, 1, 1, 0}}}, "Impressora Não Disponível: Parâmetro 4-Data"},
-        {{{"Imprecheq_ImprimeCheque", {0}}}, "Impressora Não Disponível ( impressão )"},
+        {{{"Imprecheq_ImprimeCheque", {0}}}, "Impressora Não Disponível ( impressão )", deviceFailure},
     };
     for (const auto &f : failures) {
         SCOPED_TRACE(f.message);
@@ -112,25 +115,25 @@ TEST_F(ChequeFacePrinterTest, SotomaqReportsEachFailureAndAlwaysEjectsAndCloses)
         int campoCalls;
         PrintOutcome outcome;
     } cases[] = {
-        {{}, {}, 6, PrintOutcome::Printed},
-        {{{"PLUS_AbreEx", {0}}}, {"Erro ao abrir a porta. Verifique !"}, 0, PrintOutcome::Failed},
-        {{{"PLUS_ProgramaBancos", {0}}}, {"Erro na Programação do Banco !"}, 0, PrintOutcome::Failed},
-        {{{"PLUS_CampoCheque", {0}}}, {"Erro no Envio do Favorecido !"}, 1, PrintOutcome::Failed},
-        {{{"PLUS_CampoCheque", {1, 0}}}, {"Erro no Envio da Localidade !"}, 2, PrintOutcome::Failed},
-        {{{"PLUS_CampoCheque", {1, 1, 0}}}, {"Erro no Envio do Banco !"}, 3, PrintOutcome::Failed},
-        {{{"PLUS_CampoCheque", {1, 1, 1, 0}}}, {"Erro no Envio do Valor !"}, 4, PrintOutcome::Failed},
-        {{{"PLUS_CampoCheque", {1, 1, 1, 1, 0}}}, {"Erro no envio da Data de Emissão !"}, 5, PrintOutcome::Failed},
-        {{{"PLUS_CampoCheque", {1, 1, 1, 1, 1, 0}}}, {"Erro no envio do Campo Extra !"}, 6, PrintOutcome::Failed},
+        {{}, {}, 6, printed},
+        {{{"PLUS_AbreEx", {0}}}, {"Erro ao abrir a porta. Verifique !"}, 0, notSent},
+        {{{"PLUS_ProgramaBancos", {0}}}, {"Erro na Programação do Banco !"}, 0, notSent},
+        {{{"PLUS_CampoCheque", {0}}}, {"Erro no Envio do Favorecido !"}, 1, notSent},
+        {{{"PLUS_CampoCheque", {1, 0}}}, {"Erro no Envio da Localidade !"}, 2, notSent},
+        {{{"PLUS_CampoCheque", {1, 1, 0}}}, {"Erro no Envio do Banco !"}, 3, notSent},
+        {{{"PLUS_CampoCheque", {1, 1, 1, 0}}}, {"Erro no Envio do Valor !"}, 4, notSent},
+        {{{"PLUS_CampoCheque", {1, 1, 1, 1, 0}}}, {"Erro no envio da Data de Emissão !"}, 5, notSent},
+        {{{"PLUS_CampoCheque", {1, 1, 1, 1, 1, 0}}}, {"Erro no envio do Campo Extra !"}, 6, notSent},
         {{{"PLUS_ImprimeCheque", {0}}, {"PLUS_Ejeta", {1, 0}}, {"PLUS_Fecha", {0}}},
          {"Erro na Impressão do Cheque", "Erro ao Ejetar o Documento. Verifique !", "Erro ao Fechar a porta. Verifique !"},
          6,
-         PrintOutcome::Failed},
+         deviceFailure},
         // The cheque went out: a paper that will not eject or a port that will not close
         // does not unprint it.
         {{{"PLUS_Ejeta", {1, 0}}, {"PLUS_Fecha", {0}}},
          {"Erro ao Ejetar o Documento. Verifique !", "Erro ao Fechar a porta. Verifique !"},
          6,
-         PrintOutcome::Printed},
+         printed},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.messages.join(u'|').toStdString());
@@ -172,21 +175,23 @@ TEST_F(ChequeFacePrinterTest, CopyOfferAsksWhenTheSettingIsP)
     }
 }
 
-TEST_F(ChequeFacePrinterTest, ChronosShowsTheLastErrorTextAndFailsOnAnyFailedCall)
+TEST_F(ChequeFacePrinterTest, ChronosShowsTheLastErrorTextAndPrintsNothingAfterAFailedCall)
 {
     const struct {
         QHash<QString, QList<int>> results;
         const char *text;
+        int campoCalls;
         PrintOutcome outcome;
     } cases[] = {
-        {{{"PLUS_UltimoErro", {0}}}, "Operação Realizada com sucesso", PrintOutcome::Printed},
-        {{{"PLUS_UltimoErro", {4}}}, "Time Out na Transmissão", PrintOutcome::Failed},
-        {{{"PLUS_UltimoErro", {9}}}, nullptr, PrintOutcome::Failed},
-        // The last error only tells of closing the port: the failed calls before it count.
-        {{{"PLUS_AbreEx", {0}}, {"PLUS_UltimoErro", {0}}}, "Operação Realizada com sucesso", PrintOutcome::Failed},
-        {{{"PLUS_CampoCheque", {1, 1, 1, 0}}, {"PLUS_UltimoErro", {0}}}, "Operação Realizada com sucesso",
-         PrintOutcome::Failed},
-        {{{"PLUS_ImprimeCheque", {0}}, {"PLUS_UltimoErro", {0}}}, "Operação Realizada com sucesso", PrintOutcome::Failed},
+        {{{"PLUS_UltimoErro", {0}}}, "Operação Realizada com sucesso", 6, printed},
+        // The print call was answered: the last error tells of ejecting or closing.
+        {{{"PLUS_UltimoErro", {4}}}, "Time Out na Transmissão", 6, printed},
+        {{{"PLUS_UltimoErro", {9}}}, nullptr, 6, printed},
+        // A port that did not open or a field refused: the printer is never asked to print.
+        {{{"PLUS_AbreEx", {0}}, {"PLUS_UltimoErro", {1}}}, "Porta de Comunicação não foi aberta pela função PLUS_Abre",
+         0, notSent},
+        {{{"PLUS_CampoCheque", {1, 1, 1, 0}}, {"PLUS_UltimoErro", {6}}}, "Parâmetro Inválido", 4, notSent},
+        {{{"PLUS_ImprimeCheque", {0}}, {"PLUS_UltimoErro", {2}}}, "Erro na Transmissão de dados", 6, deviceFailure},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.results.keys().join(u'|').toStdString());
@@ -197,8 +202,9 @@ TEST_F(ChequeFacePrinterTest, ChronosShowsTheLastErrorTextAndFailsOnAnyFailedCal
         if (c.text)
             expected << QString::fromUtf8(c.text);
         EXPECT_EQ(prompt.texts(), expected);
-        // Whatever failed, the whole sequence was sent and the port closed.
-        EXPECT_EQ(callsOf("PLUS_CampoCheque").size(), 6);
+        EXPECT_EQ(callsOf("PLUS_CampoCheque").size(), c.campoCalls);
+        EXPECT_EQ(callsOf("PLUS_ImprimeCheque").size(), c.campoCalls == 6 ? 1 : 0);
+        // Whatever failed, the port is ejected and closed.
         EXPECT_EQ(callsOf("PLUS_Fecha").size(), 1);
     }
     simulate();
@@ -212,13 +218,13 @@ TEST_F(ChequeFacePrinterTest, ChronosShowsTheLastErrorTextAndFailsOnAnyFailedCal
 TEST_F(ChequeFacePrinterTest, MennoWritesItsLineToTheChosenSerialPort)
 {
     options.RgPortaSerial = 3;
-    EXPECT_EQ(printer.printMenno(cheque, options), PrintOutcome::Printed);
+    EXPECT_EQ(printer.printMenno(cheque, options), printed);
     EXPECT_EQ(portBytes(QStringLiteral("COM4")), mennoCheque(mennoFields(cheque)));
 }
 
 TEST_F(ChequeFacePrinterTest, TextModeNeedsTheBankLayout)
 {
-    EXPECT_EQ(printer.printTextMode(cheque, options, std::nullopt), PrintOutcome::NotSent);
+    EXPECT_EQ(printer.printTextMode(cheque, options, std::nullopt), notSent);
     ASSERT_EQ(prompt.shown().size(), 1);
     EXPECT_EQ(prompt.shown()[0].message.caption, QStringLiteral("Validação"));
     EXPECT_EQ(prompt.shown()[0].message.text, QStringLiteral("Configuração para o Banco não Encontrada"));

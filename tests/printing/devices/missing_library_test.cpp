@@ -48,10 +48,7 @@ TEST_F(MissingLibraryTest, EachRoutineShowsItsFailureMessage)
         {"Perto serial", [&] { PertoChekPrinter(context).PertoChek128Kb(cheque, options); },
          {"Porta serial não pode ser inicializada !"}},
         {"Perto parallel", [&] { PertoChekPrinter(context).PertoChek_Paralela(cheque, options); },
-         {"Erro na inicialização!", "Pressione o botão \"Ok\" e após insira o cheque...",
-          "Erro na transmissão do comando \"FAVORECIDO\" !", "Erro na transmissão do comando \"DATA\" !",
-          "Erro na transmissão do comando \"CIDADE\" !", "Erro na transmissão do comando \"VALOR\" !",
-          "Erro na finalização!"}},
+         {"Erro na inicialização!"}}, // a port not enabled never sees the cheque
         {"Perto history", [&] { PertoChekPrinter(context).HISTORICO_PERTO(cheque, options); },
          {"Porta serial não pode ser inicializada !"}},
         {"Bematech copy", [&] { ChequeCopyPrinter(context).COPIACHEQUE_BEMATECH(cheque); },
@@ -72,16 +69,19 @@ TEST_F(MissingLibraryTest, LibraryPathsReportTheirFailure)
     const ChequeData cheque = test::sampleCheque();
     const PrinterOptions options;
     ChequeFacePrinter printer(context);
-    EXPECT_EQ(printer.printBematech(cheque, options), PrintOutcome::Failed);
-    // Its port is opened through the library: without it nothing reaches the printer.
-    EXPECT_EQ(printer.printElgin(cheque, options), PrintOutcome::NotSent);
-    EXPECT_EQ(printer.printSotomaq(cheque, options, QStringLiteral("N")), PrintOutcome::Failed);
-    EXPECT_EQ(printer.printChronos(cheque, options, QStringLiteral("N")), PrintOutcome::Failed);
+    // Its print call answers a communication error, which cannot be told from one met while
+    // printing.
+    EXPECT_EQ(printer.printBematech(cheque, options), test::deviceFailure);
+    // Their port is opened through the library: without it nothing reaches the printer.
+    EXPECT_EQ(printer.printElgin(cheque, options), test::notSent);
+    EXPECT_EQ(printer.printSotomaq(cheque, options, QStringLiteral("N")), test::notSent);
+    EXPECT_EQ(printer.printChronos(cheque, options, QStringLiteral("N")), test::notSent);
 }
 
 TEST_F(MissingLibraryTest, ShalterShowsItsErrorWindowWithTheOffLineCode)
 {
-    EXPECT_EQ(ChequeFacePrinter(context).printShalter(test::sampleCheque()), PrintOutcome::Failed);
+    // Off line: the printer never had the cheque.
+    EXPECT_EQ(ChequeFacePrinter(context).printShalter(test::sampleCheque()), test::notSent);
     EXPECT_EQ(printerErrors.codes, QList<int>{BoundLibraries::ShalterUnavailable});
 }
 

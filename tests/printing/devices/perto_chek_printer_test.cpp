@@ -8,6 +8,7 @@
 #include "../protocols/SampleCheque.h"
 
 using namespace kivo;
+using kivo::test::printed;
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST_F(PertoChekPrinterTest, SerialChequeSendsTheFourCommandsInOrder)
 {
     options.opt128 = true;
     options.RGPerto_Check = 0;
-    EXPECT_EQ(printer.PertoChek128Kb(cheque, options), PrintOutcome::Printed);
+    EXPECT_EQ(printer.PertoChek128Kb(cheque, options), printed);
     EXPECT_EQ(transcript(), (QStringList{"IniComm(\"COM1:4800,N,8,1\") = 1", "EnvComm(\"% JOSE DA CONCEICAO\") = 1",
                                          "RecComm(500) = 1", "EnvComm(\"!050125\") = 1", "RecComm(500) = 1",
                                          "EnvComm(\"#SAO JOSE\") = 1", "RecComm(500) = 1",
@@ -33,23 +34,29 @@ TEST_F(PertoChekPrinterTest, SerialChequeSendsTheFourCommandsInOrder)
 TEST_F(PertoChekPrinterTest, SerialPortThatCannotOpenEndsTheProgram)
 {
     simulate({{QStringLiteral("IniComm"), {0x100}}}); // only the low byte counts
-    EXPECT_EQ(printer.PertoChek128Kb(cheque, options), PrintOutcome::EndProgram);
+    EXPECT_EQ(printer.PertoChek128Kb(cheque, options), PrintOutcome::notSent(Aftermath::EndProgram));
     EXPECT_EQ(prompt.texts(), QStringList{"Porta serial não pode ser inicializada !"});
     EXPECT_EQ(prompt.shown()[0].message.caption, QStringLiteral("Erro"));
     EXPECT_TRUE(callsOf("EnvComm").isEmpty());
 }
 
-TEST_F(PertoChekPrinterTest, AFailedSendIsShownTheRestIsStillSentAndTheScreenCloses)
+// A field the printer did not take stops the cheque before its value, the command that
+// prints: a cheque without its payee, date or city is never printed. The value's own failure
+// is the printer's. Either way the screen closes afterwards.
+TEST_F(PertoChekPrinterTest, AFailedSendIsShownStopsTheChequeAndTheScreenCloses)
 {
     const char *names[] = {"FAVORECIDO", "DATA", "CIDADE", "VALOR"};
     for (int failing = 0; failing < 4; ++failing) {
+        SCOPED_TRACE(names[failing]);
         QList<int> results = {1, 1, 1, 1};
         results[failing] = 0;
         simulate({{QStringLiteral("EnvComm"), results}});
         prompt.clear();
-        EXPECT_EQ(printer.PertoChek128Kb(cheque, options), PrintOutcome::CloseScreen);
+        EXPECT_EQ(printer.PertoChek128Kb(cheque, options),
+                  failing == 3 ? PrintOutcome::ofPrintCall(false, Aftermath::CloseScreen)
+                               : PrintOutcome::notSent(Aftermath::CloseScreen));
         EXPECT_EQ(prompt.texts(), QStringList{QStringLiteral("Erro na transmissão do comando \"%1\" !").arg(names[failing])});
-        EXPECT_EQ(callsOf("EnvComm").size(), 4);
+        EXPECT_EQ(callsOf("EnvComm").size(), failing + 1);
         EXPECT_EQ(transcript().last(), QStringLiteral("EndComm() = 1"));
     }
 }
@@ -65,7 +72,7 @@ TEST_F(PertoChekPrinterTest, AValueBeyondTheTwelveDigitsStopsBeforeAnythingIsSen
 TEST_F(PertoChekPrinterTest, ParallelChequeAlwaysUsesLpt1AndReportsEachStage)
 {
     options.RGPerto_Check = 2;
-    EXPECT_EQ(printer.PertoChek_Paralela(cheque, options), PrintOutcome::Printed);
+    EXPECT_EQ(printer.PertoChek_Paralela(cheque, options), printed);
     EXPECT_EQ(transcript(), (QStringList{"habilita_paralela(\"LPT1\") = 1", "transmite(\"% JOSÉ DA CONCEIÇÃO\") = 1",
                                          "recebe(500) = 1", "transmite(\"!050125\") = 1", "recebe(500) = 1",
                                          "transmite(\"#SÃO JOSÉ\") = 1", "recebe(500) = 1",
@@ -73,13 +80,22 @@ TEST_F(PertoChekPrinterTest, ParallelChequeAlwaysUsesLpt1AndReportsEachStage)
     EXPECT_EQ(prompt.texts(), (QStringList{"Inicialização Ok!", "Pressione o botão \"Ok\" e após insira o cheque...",
                                            "Impressão Concluída com Sucesso!"}));
 
-    simulate({{QStringLiteral("habilita_paralela"), {0}}, {QStringLiteral("desabilita_paralela"), {0}}});
+    // A port that was not enabled never sees the cheque.
+    simulate({{QStringLiteral("habilita_paralela"), {0}}});
     prompt.clear();
-    printer.PertoChek_Paralela(cheque, options);
-    EXPECT_EQ(prompt.texts(), (QStringList{"Erro na inicialização!", "Pressione o botão \"Ok\" e após insira o cheque...",
-                                           "Erro na finalização!"}));
+    EXPECT_EQ(printer.PertoChek_Paralela(cheque, options), test::notSent);
+    EXPECT_EQ(prompt.texts(), QStringList{"Erro na inicialização!"});
     EXPECT_EQ(prompt.shown()[0].message.icon, PromptIcon::Error);
-    EXPECT_EQ(callsOf("transmite").size(), 4); // goes on after a failed enable
+    EXPECT_TRUE(callsOf("transmite").isEmpty());
+
+    // A field not taken stops the cheque; the port is released, and success is not claimed.
+    simulate({{QStringLiteral("transmite"), {1, 0}}, {QStringLiteral("desabilita_paralela"), {0}}});
+    prompt.clear();
+    EXPECT_EQ(printer.PertoChek_Paralela(cheque, options), PrintOutcome::notSent(Aftermath::CloseScreen));
+    EXPECT_EQ(prompt.texts(), (QStringList{"Inicialização Ok!", "Pressione o botão \"Ok\" e após insira o cheque...",
+                                           "Erro na transmissão do comando \"DATA\" !", "Erro na finalização!"}));
+    EXPECT_EQ(callsOf("transmite").size(), 2);
+    EXPECT_EQ(transcript().last(), QStringLiteral("desabilita_paralela() = 0"));
 }
 
 TEST_F(PertoChekPrinterTest, CopyAndHistoryOverBothConnections)
@@ -121,8 +137,8 @@ TEST_F(PertoChekPrinterTest, VersionQueryOnTheTypedPort)
         const char *message;
         PrintOutcome outcome;
     } failures[] = {
-        {{{"RecComm", {0}}}, "Erro na recepção da resposta !", PrintOutcome::Printed},
-        {{{"EnvComm", {0}}}, "Erro na transmissão do comando !", PrintOutcome::CloseScreen},
+        {{{"RecComm", {0}}}, "Erro na recepção da resposta !", printed},
+        {{{"EnvComm", {0}}}, "Erro na transmissão do comando !", PrintOutcome::ofPrintCall(false, Aftermath::CloseScreen)},
     };
     for (const auto &f : failures) {
         simulate(f.results);

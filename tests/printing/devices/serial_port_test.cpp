@@ -71,7 +71,7 @@ TEST_F(SerialPortTest, MennoChequeCrossesARealSerialLineUnchanged)
     const ChequeData cheque = test::sampleCheque();
     PrinterOptions options;
     options.RgPortaSerial = 1;
-    EXPECT_EQ(ChequeFacePrinter(context).printMenno(cheque, options), PrintOutcome::Printed);
+    EXPECT_EQ(ChequeFacePrinter(context).printMenno(cheque, options), test::printed);
 
     const QByteArray expected = mennoCheque(mennoFields(cheque));
     EXPECT_EQ(terminal.read(expected.size()), expected);
