@@ -69,8 +69,10 @@ public:
     // Records a single printed cheque when it is new and CHEQUE_SALVA allows it. Failures are
     // shown ("Ocorreram problemas:"), naming the cheque and saying that it was printed and
     // whether it was recorded; a row the database refuses is rolled back silently; a cheque
-    // another station recorded meanwhile is told.
-    Outcome RecordPrintedCheque(const ChequeData &data, const QString &printer, bool newCheque);
+    // another station recorded meanwhile is told. `printedWords` are the amount lines as the
+    // printer printed them; without them the lines are those of the usual wrap.
+    Outcome RecordPrintedCheque(const ChequeData &data, const QString &printer, bool newCheque,
+                                const std::optional<AmountLines> &printedWords = std::nullopt);
     // Records every row of a grouped payment not yet in the register, all in one transaction
     // with a savepoint per row: a row refused, held by another station past the lock timeout
     // or recorded by it is left out alone and named in the closing message. Returns how many

@@ -417,6 +417,43 @@ TEST(ChequeReports, AmountLinesLieOpaqueOverTheirFill)
     }
 }
 
+// The room measured for the amount in words is what each line prints whole at the smallest
+// legible size: a line that long prints whole, one letter more is cut.
+TEST(ChequeReports, AmountLinesRoomIsWhatEachLinePrintsWhole)
+{
+    const auto render = [](const char *name, const ChequeLayout *layout, const QVariantMap &row) {
+        Report report(QString::fromLatin1(name));
+        report.beforePrint = [layout](ReportTemplate &design) {
+            if (layout)
+                placeChequeElements(design, *layout, 0);
+            else
+                keepChequeTextsWhole(design);
+        };
+        report.data().set(BuiltInReports::chequePipeline, {row});
+        return report.render({});
+    };
+    const auto wordsOf = [](qsizetype length) { return QStringLiteral("SETE E ").repeated(40).left(length); };
+    std::vector<std::pair<std::string, const ChequeLayout *>> designs = {{"RelatorioAvulso", nullptr}};
+    for (const auto &[bank, layout] : stockLayouts)
+        designs.emplace_back(std::string("rel_print ") + bank, &layout);
+    for (const auto &[design, layout] : designs) {
+        SCOPED_TRACE(design);
+        const char *name = layout ? "rel_print" : "RelatorioAvulso";
+        const AmountLinesRoom room = amountLinesRoom(render(name, layout, amountLinesProbe(longestCheque())));
+        // Every stock layout holds the usual wrap at 50, and much more at the smallest size.
+        EXPECT_GT(room.line1, 80);
+        EXPECT_GT(room.line2, 80);
+        for (int extra : {0, 1}) {
+            QVariantMap row = longestCheque();
+            row["pLINHA1"] = wordsOf(room.line1 + extra);
+            row["pLINHA2"] = wordsOf(room.line2 + extra);
+            const RenderedPage page = render(name, layout, row).pages.at(0);
+            for (const char *line : {"ppExtenso", "ppExtenso1"})
+                EXPECT_EQ(page.find(QString::fromLatin1(line))->cut, extra == 1) << line << " +" << extra;
+        }
+    }
+}
+
 TEST(ChequeDataFiles, WrittenRowsReadBackForTheReports)
 {
     QTemporaryDir dir;
