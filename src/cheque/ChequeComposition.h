@@ -2,6 +2,7 @@
 
 #include "ChequeData.h"
 #include "Money.h"
+#include "TextRoutines.h"
 
 #include <QDate>
 #include <QString>
@@ -13,7 +14,7 @@ struct ChequeTexts {
     QString chequeNumber;  // chequeNumberOfSource
     Money amount;          // the amount text read as Brazilian money
     QString amountInWords; // in capitals
-    QString amountLine1;   // the words wrapped at 50 characters; a third line is dropped
+    QString amountLine1;   // the words wrapped at 50 characters (setAmountLines for a printer's own)
     QString amountLine2;
     QDate date;
     QString day;       // "dd"
@@ -24,6 +25,13 @@ struct ChequeTexts {
     QString referenceType; // REF_TIPO
     QString referenceKey1; // REF_CHAVE1
     QString referenceKey2; // REF_CHAVE2
+
+    // The amount lines as the printer lays them, in place of the usual wrap.
+    void setAmountLines(const AmountLines &lines)
+    {
+        amountLine1 = lines.line1;
+        amountLine2 = lines.line2;
+    }
 };
 
 // The number field of the cheque's mode, or edCheque when that one is empty.

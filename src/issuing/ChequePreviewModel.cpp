@@ -1,32 +1,45 @@
 #include "ChequePreviewModel.h"
 
+#include "AmountWordsOnCheque.h"
 #include "ChequeComposition.h"
+#include "ChequeReportPrints.h"
+#include "CutTextCheck.h"
 #include "DateText.h"
 #include "Error.h"
 #include "Money.h"
 #include "TEvExtenso.h"
 #include "TextRoutines.h"
-#include "report/BuiltInReports.h"
-#include "report/ReportData.h"
-#include "report/ReportRenderer.h"
+#include "protocols/ChequeFaceLimits.h"
 
 namespace kivo {
 
-QVariantMap ChequePreviewModel::reportRow(const ChequeData &data, QStringList *allWordLines)
+namespace {
+
+// The amount and its words in the usual wrap, when the value can be read.
+std::optional<ChequeTexts> amountTexts(const ChequeData &data)
+{
+    try {
+        ChequeTexts texts;
+        texts.amount = Money::parse(data.amountText);
+        TEvExtenso extenso;
+        extenso.setValue(texts.amount.toDouble());
+        texts.amountInWords = Maiusculas(extenso.text());
+        texts.setAmountLines(amountLines(texts.amountInWords));
+        return texts;
+    } catch (const ConversionError &) {
+        return std::nullopt; // a value still being typed shows no amount
+    }
+}
+
+} // namespace
+
+QVariantMap ChequePreviewModel::reportRow(const ChequeData &data)
 {
     QVariantMap row;
-    try {
-        const Money amount = Money::parse(data.amountText);
-        TEvExtenso extenso;
-        extenso.setValue(amount.toDouble());
-        const QStringList lines = wrapWords(Maiusculas(extenso.text()), narrowAmountLine);
-        row.insert(QStringLiteral("pVALOR"), QStringLiteral("(") + amount.format() + QStringLiteral(")"));
-        row.insert(QStringLiteral("pLINHA1"), lines.value(0));
-        row.insert(QStringLiteral("pLINHA2"), lines.value(1));
-        if (allWordLines)
-            *allWordLines = lines;
-    } catch (const ConversionError &) {
-        // A value still being typed shows no amount.
+    if (const std::optional<ChequeTexts> texts = amountTexts(data)) {
+        row.insert(QStringLiteral("pVALOR"), QStringLiteral("(") + texts->amount.format() + QStringLiteral(")"));
+        row.insert(QStringLiteral("pLINHA1"), texts->amountLine1);
+        row.insert(QStringLiteral("pLINHA2"), texts->amountLine2);
     }
     try {
         const QDate date = parseDateText(data.dateText);
@@ -48,36 +61,46 @@ QVariantMap ChequePreviewModel::reportRow(const ChequeData &data, QStringList *a
     return row;
 }
 
-ChequePreviewModel::Preview ChequePreviewModel::build(const ChequeData &data, std::optional<PrinterKind> kind,
-                                                      const ChequeLayout &layout, std::optional<int> reportAdvanceMm)
+ChequePreviewModel::Preview ChequePreviewModel::build(const ChequeData &data, const PrinterOptions &options,
+                                                      const ChequeLayout &layout)
 {
     Preview preview;
-    QStringList wordLines;
-    const QVariantMap row = reportRow(data, &wordLines);
-    if (wordLines.size() > 2) {
-        preview.wordsOverflow = true;
-        preview.droppedWords = wordLines.mid(2).join(u' ');
+    QVariantMap row = reportRow(data);
+    const std::optional<PrinterKind> kind = options.printerKind;
+    const bool laser = kind == PrinterKind::Laser;
+    const bool adjusted = options.printsAdjustedReport();
+    const int advance = adjusted ? options.linhasRBuilder : 0;
+    std::optional<ChequeTexts> texts = amountTexts(data);
+    // The personalised layout is the print's to read: the preview judges the words on it then.
+    const AmountWordsOnCheque::Printer printer{options, layout, nullptr, nullptr, [] { return std::nullopt; }};
+    if (const std::optional<AmountWordsOnCheque> rule = AmountWordsOnCheque::forPrinter(printer, row); rule && texts) {
+        if (rule->place(*texts)) {
+            row.insert(QStringLiteral("pLINHA1"), texts->amountLine1);
+            row.insert(QStringLiteral("pLINHA2"), texts->amountLine2);
+        } else {
+            preview.wordsWarning = rule->warning(*texts);
+        }
     }
 
-    preview.reportName = kind == PrinterKind::Laser ? QStringLiteral("RelatorioAvulso") : QStringLiteral("rel_print");
-    ReportTemplate design = BuiltInReports::design(preview.reportName);
-    if (kind != PrinterKind::Laser)
-        placeChequeElements(design, layout, reportAdvanceMm.value_or(0));
-    design.pageLimit = 1;
-    ReportData reportData;
-    reportData.set(BuiltInReports::chequePipeline, {row});
-    preview.document = ReportRenderer(design, reportData, QDateTime()).render();
-    if (kind == PrinterKind::Laser || reportAdvanceMm)
+    preview.reportName = laser ? QStringLiteral("RelatorioAvulso") : QStringLiteral("rel_print");
+    preview.document = laser ? ChequeReportPrints::renderRelatorioAvulso(row, nullptr, nullptr, {})
+                             : ChequeReportPrints::renderRelPrint({row}, layout, advance, true, {});
+    if (laser || adjusted) {
         preview.cutFields = cutChequeFields(preview.document);
+    } else if (kind) {
+        if (const QList<CutField> cut = fieldsCutByPrinter(*kind, data); !cut.isEmpty())
+            preview.deviceCut = CutTextCheck::deviceCutText(*kind, cut);
+    }
     return preview;
 }
 
 QString ChequePreviewModel::Preview::warning() const
 {
     QStringList parts;
-    if (wordsOverflow)
-        parts << QStringLiteral("Atenção: o valor por extenso não cabe nas duas linhas do cheque. Não seria impresso: ")
-                     + droppedWords;
+    if (!wordsWarning.isEmpty())
+        parts << wordsWarning;
+    if (!deviceCut.isEmpty())
+        parts << QStringLiteral("Atenção: ") + deviceCut;
     if (!cutFields.isEmpty())
         parts << QStringLiteral("Atenção: não cabe no cheque, nem no menor tamanho de letra legível, e seria "
                                 "impresso cortado: ")

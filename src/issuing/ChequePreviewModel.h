@@ -1,12 +1,11 @@
 #pragma once
 
 #include "ChequeData.h"
-#include "PrinterKind.h"
+#include "options/PrinterOptions.h"
 #include "report/ChequeLayout.h"
 #include "report/ReportDocument.h"
 
 #include <QVariantMap>
-#include <optional>
 
 namespace kivo {
 
@@ -20,24 +19,28 @@ public:
     struct Preview {
         ReportDocument document;
         QString reportName;
-        // The amount in words needs more than the two printed lines: the rest is not printed.
-        bool wordsOverflow = false;
-        QString droppedWords;
-        // Fields too long to print whole even at the smallest legible size (cutChequeFields).
+        // The amount in words does not fit whole on the chosen printer's lines: why, and what
+        // to do (the print refuses the cheque).
+        QString wordsWarning;
+        // Fields the page prints cut even at the smallest legible size (cutChequeFields), or
+        // that the chosen device's protocol cuts (CutTextCheck::deviceCutText).
         QStringList cutFields;
+        QString deviceCut;
 
         // What the clerk is warned of beside the preview; empty when the cheque prints whole.
         QString warning() const;
     };
 
-    // `reportAdvanceMm` is "Linhas de Avanço" when a matrix or slip printer prints through the
-    // adjusted report; nothing when it prints otherwise. Cut fields are told only for the
-    // printers that print this very page: the page printer and the adjusted report.
-    static Preview build(const ChequeData &data, std::optional<PrinterKind> kind, const ChequeLayout &layout,
-                         std::optional<int> reportAdvanceMm);
+    // The amount lines are those the chosen printer prints; the words are judged against its
+    // lines as the print command judges them, except on the personalised matrix layout, which
+    // the print reads from the database. Cut fields are told for the printers that print this
+    // very page (the page printer and the adjusted report) and for the devices whose protocol
+    // cuts them.
+    static Preview build(const ChequeData &data, const PrinterOptions &options, const ChequeLayout &layout);
 
-    // The cheque's row of the cheque reports (pVALOR, pLINHA1, ...), from what can be read.
-    static QVariantMap reportRow(const ChequeData &data, QStringList *allWordLines = nullptr);
+    // The cheque's row of the cheque reports (pVALOR, pLINHA1, ...), from what can be read,
+    // with the words in the usual wrap.
+    static QVariantMap reportRow(const ChequeData &data);
 };
 
 } // namespace kivo

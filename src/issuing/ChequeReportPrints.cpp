@@ -110,4 +110,18 @@ ReportDocument ChequeReportPrints::renderRelatorioAvulso(const QVariantMap &row,
     return report.render(printTime);
 }
 
+AmountWordsOnCheque ChequeReportPrints::relPrintWords(const QVariantMap &row, const ChequeLayout &layout,
+                                                      int advanceMm)
+{
+    return AmountWordsOnCheque::forPage(renderRelPrint({amountLinesProbe(row)}, layout, advanceMm, true, {}),
+                                        AmountWordsOnCheque::bankLayoutRemedy());
+}
+
+AmountWordsOnCheque ChequeReportPrints::relatorioAvulsoWords(const QVariantMap &row, QObject *screen,
+                                                             TdmRelatorios *reports)
+{
+    return AmountWordsOnCheque::forPage(renderRelatorioAvulso(amountLinesProbe(row), screen, reports, {}),
+                                        AmountWordsOnCheque::laserRemedy());
+}
+
 } // namespace kivo

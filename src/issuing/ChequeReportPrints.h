@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AmountWordsOnCheque.h"
 #include "ChequeComposition.h"
 #include "report/ChequeLayout.h"
 #include "report/ReportDocument.h"
@@ -49,6 +50,11 @@ public:
     // The page printRelatorioAvulso would print, rendered without writing or printing anything.
     static ReportDocument renderRelatorioAvulso(const QVariantMap &row, QObject *screen, TdmRelatorios *reports,
                                                 const QDateTime &printTime);
+
+    // The room each report gives the amount in words, measured with the cheque's other fields
+    // (none: blank), on the bank's layout or the screen's template.
+    static AmountWordsOnCheque relPrintWords(const QVariantMap &row, const ChequeLayout &layout, int advanceMm);
+    static AmountWordsOnCheque relatorioAvulsoWords(const QVariantMap &row, QObject *screen, TdmRelatorios *reports);
 };
 
 } // namespace kivo

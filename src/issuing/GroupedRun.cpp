@@ -217,6 +217,8 @@ bool GroupedRun::compose(QList<Row> &rows, RunProgress &progress, bool &cutShort
     const PrinterKind kind = m_screen.ckSlip->isChecked() ? PrinterKind::Slip : PrinterKind::Matricial;
     const QString printer = QString::fromUtf8(printerKindInfo(kind).storedText);
     progress.startStage(QStringLiteral("Preparando os cheques da lista"), int(rows.size()), true);
+    const AmountWordsOnCheque words = ChequeReportPrints::relPrintWords(
+        {}, ChequeLayout::read(m_dm.Conexao(), m_screen.edBanco->text()), m_screen.linhasRBuilder->value());
     for (int i = 0; i < rows.size(); ++i) {
         Row &row = rows[i];
         if (const auto refusal = amountRefusal(kind, row.cheque.amount)) {
@@ -225,9 +227,14 @@ bool GroupedRun::compose(QList<Row> &rows, RunProgress &progress, bool &cutShort
             return false;
         }
         try {
-            row.fileRow = ChequeReportPrints::chequeRow(chequeOfQueueRow(m_screenCheque, row.cheque),
-                                                        composeQueueCheque(m_screenCheque, row.cheque));
-            row.entry = RegisterEntry::forQueueRow(m_screenCheque, row.cheque);
+            ChequeTexts texts = composeQueueCheque(m_screenCheque, row.cheque);
+            if (!words.place(texts)) {
+                tell(QStringLiteral("No ") + rowName(row.cheque) + QStringLiteral(":\r\n") + words.refusal(texts),
+                     PromptIcon::Warning);
+                return false;
+            }
+            row.fileRow = ChequeReportPrints::chequeRow(chequeOfQueueRow(m_screenCheque, row.cheque), texts);
+            row.entry = RegisterEntry::forQueueRow(m_screenCheque, row.cheque, texts);
         } catch (const Error &error) {
             tell(QStringLiteral("Não foi possível preparar o %1: %2\r\nNenhum cheque foi impresso.")
                      .arg(rowName(row.cheque), error.message()),

@@ -22,6 +22,7 @@
 #include "module/TDM.h"
 #include "module/UnhandledErrorHandler.h"
 #include "protocols/AmountLimits.h"
+#include "protocols/TextModeCheque.h"
 #include "register/ChequeRegister.h"
 #include "register/ChequeSettings.h"
 #include "settings/LocateSettingsFolder.h"
@@ -76,8 +77,7 @@ void PrintCommand::run()
     // command here, before anything is printed. A reprint revives its register rows only once it
     // printed.
     Run run;
-    composeCheque(m_screen.chequeData());
-    if (!amountPrintable(m_screen.chequeData()) || !orderLineTakesNumber()
+    if (!amountPrintable(m_screen.chequeData(), run.words) || !orderLineTakesNumber()
         || !AlreadyPaidCheck(m_dm.Conexao(), m_dm.EntityCode.toInt())
                 .accepted(*m_context.prompt, m_screen.chequeData(), m_screen.loadedOrderLine()))
         return;
@@ -93,9 +93,13 @@ void PrintCommand::run()
     run.cheque.fullAccount = ChequeRegister::fullAccountOf(m_dm.Conexao(), run.cheque.account);
     run.sourceChequeNumber = chequeNumberOfSource(run.cheque);
 
-    // Text that a page report would print cut asks first; No prints and records nothing.
+    // Text that a page report or a device would print cut asks first; No prints and records
+    // nothing.
+    const PrinterKind kind = m_screen.printerKind().value_or(PrinterKind::Bematech);
     if (const std::optional<ReportDocument> page = reportPage(run);
         page && !CutTextCheck::accepted(*page, *m_context.prompt))
+        return;
+    if (!CutTextCheck::accepted(kind, fieldsCutByPrinter(kind, run.cheque), *m_context.prompt))
         return;
 
     std::exception_ptr failure;
@@ -141,15 +145,42 @@ bool PrintCommand::mandatoryFieldsFilled()
     return filled;
 }
 
-bool PrintCommand::amountPrintable(const ChequeData &cheque)
+bool PrintCommand::amountPrintable(const ChequeData &cheque, AmountLines &words)
 {
-    const auto refusal = amountRefusal(m_screen.printerKind().value_or(PrinterKind::Bematech),
-                                       Money::parse(cheque.amountText));
+    ChequeTexts texts = composeCheque(cheque);
+    std::optional<QString> refusal =
+        amountRefusal(m_screen.printerKind().value_or(PrinterKind::Bematech), texts.amount);
     if (!refusal)
+        if (const std::optional<AmountWordsOnCheque> rule = amountWords(cheque, texts); rule && !rule->place(texts))
+            refusal = rule->refusal(texts);
+    if (!refusal) {
+        words = {texts.amountLine1, texts.amountLine2};
         return true;
+    }
     m_context.prompt->show(QStringLiteral("Atenção"), *refusal, PromptIcon::Warning);
     m_screen.edValorCH->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+std::optional<AmountWordsOnCheque> PrintCommand::amountWords(const ChequeData &cheque, const ChequeTexts &texts)
+{
+    AmountWordsOnCheque::Printer printer;
+    printer.options = m_screen.printerOptions();
+    printer.options.printerKind = printer.options.printerKind.value_or(PrinterKind::Bematech);
+    const QString bank = m_screen.edBanco->text();
+    if (bankHasLayout(bank))
+        printer.bankLayout = ChequeLayout::read(m_dm.Conexao(), bank);
+    printer.screen = &m_screen;
+    printer.reports = m_reports;
+    printer.personalisedLayout = [this, bank] { return personalizedLayout(bank); };
+    return AmountWordsOnCheque::forPrinter(printer, ChequeReportPrints::chequeRow(cheque, texts));
+}
+
+ChequeTexts PrintCommand::textsOf(const Run &run)
+{
+    ChequeTexts texts = composeCheque(run.cheque);
+    texts.setAmountLines(run.words);
+    return texts;
 }
 
 void PrintCommand::showBankName(TImpCheque &screen, TDM &dm)
@@ -162,7 +193,7 @@ void PrintCommand::showBankName(TImpCheque &screen, TDM &dm)
 std::optional<ReportDocument> PrintCommand::reportPage(const Run &run)
 {
     const PrinterOptions options = m_screen.printerOptions();
-    const QVariantMap row = ChequeReportPrints::chequeRow(run.cheque, composeCheque(run.cheque));
+    const QVariantMap row = ChequeReportPrints::chequeRow(run.cheque, textsOf(run));
     const QDateTime now = m_context.clock->now();
     if (options.printerKind == PrinterKind::Laser)
         return ChequeReportPrints::renderRelatorioAvulso(row, &m_screen, m_reports, now);
@@ -187,7 +218,7 @@ void PrintCommand::print(Run &run)
         return;
     case PrinterKind::Laser:
         run.outcome = outcomeOf(ChequeReportPrints::printRelatorioAvulso(
-            programFolderOf(*m_context.environment), ChequeReportPrints::chequeRow(cheque, composeCheque(cheque)),
+            programFolderOf(*m_context.environment), ChequeReportPrints::chequeRow(cheque, textsOf(run)),
             &m_screen, m_reports, *m_context.reportSink, m_context.clock->now()));
         return;
     case PrinterKind::Sotomaq:
@@ -215,19 +246,14 @@ void PrintCommand::printOnMatrix(Run &run)
 {
     const PrinterOptions options = m_screen.printerOptions();
     if (m_screen.cheqLayout->isChecked()) {
-        const QList<QVariantMap> rows = {ChequeReportPrints::chequeRow(run.cheque, composeCheque(run.cheque))};
+        const QList<QVariantMap> rows = {ChequeReportPrints::chequeRow(run.cheque, textsOf(run))};
         run.outcome = outcomeOf(ChequeReportPrints::printRelPrint(
             programFolderOf(*m_context.environment), rows, ChequeLayout::read(m_dm.Conexao(), m_screen.edBanco->text()),
             m_screen.linhasRBuilder->value(), true, *m_context.reportSink, m_context.clock->now()));
         return;
     }
     if (m_screen.ckMatricial->isChecked() && m_screen.chPer->isChecked()) {
-        const PersonalizedLayoutFinder findLayout = [this](const QString &bank) {
-            fb::Transaction transaction = m_dm.Conexao().begin();
-            std::optional<PersonalizedLayout> layout = loadPersonalizedLayout(transaction, bank);
-            transaction.commit();
-            return layout;
-        };
+        const PersonalizedLayoutFinder findLayout = [this](const QString &bank) { return personalizedLayout(bank); };
         const PersonalizedOutcome outcome =
             IMPRIMIR_PERSONALIZADO(run.cheque, options, findLayout, *m_context.prompt, *m_context.matrixSink);
         if (outcome == PersonalizedOutcome::MissingBank)
@@ -237,7 +263,7 @@ void PrintCommand::printOnMatrix(Run &run)
     }
     std::optional<LayoutLefts> lefts;
     const QString bank = m_screen.edBanco->text();
-    if (m_dm.queryValue(QStringLiteral("SELECT COUNT(*) FROM LAYOUT_CHEQUE WHERE BANCO = ?"), {bank}).toInt() > 0)
+    if (bankHasLayout(bank))
         lefts = ChequeLayout::read(m_dm.Conexao(), bank).left;
     run.outcome = ChequeFacePrinter(m_context).printTextMode(run.cheque, options, lefts);
 }
@@ -305,7 +331,7 @@ void PrintCommand::record(const Run &run)
     ChequeRegister chequeRegister(m_dm.Conexao(), *m_context.prompt, *m_context.clock, m_dm.EntityCode.toInt(), m_dm.TD);
     const QString printer =
         QString::fromUtf8(printerKindInfo(m_screen.printerKind().value_or(PrinterKind::Bematech)).storedText);
-    chequeRegister.RecordPrintedCheque(run.cheque, printer, run.newCheque);
+    chequeRegister.RecordPrintedCheque(run.cheque, printer, run.newCheque, run.words);
 }
 
 bool PrintCommand::showFailure(std::exception_ptr failure)
@@ -327,6 +353,19 @@ void PrintCommand::finish(TImpCheque &screen, PrintOutcome outcome)
         screen.close();
     else if (outcome.aftermath == Aftermath::EndProgram)
         throw ProgramTermination(1);
+}
+
+std::optional<PersonalizedLayout> PrintCommand::personalizedLayout(const QString &bank)
+{
+    fb::Transaction transaction = m_dm.Conexao().begin();
+    std::optional<PersonalizedLayout> layout = loadPersonalizedLayout(transaction, bank);
+    transaction.commit();
+    return layout;
+}
+
+bool PrintCommand::bankHasLayout(const QString &bank)
+{
+    return m_dm.queryValue(QStringLiteral("SELECT COUNT(*) FROM LAYOUT_CHEQUE WHERE BANCO = ?"), {bank}).toInt() > 0;
 }
 
 bool PrintCommand::designMode() const

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "AmountWordsOnCheque.h"
 #include "ChequeComposition.h"
 #include "devices/PrintOutcome.h"
+#include "matrix/PersonalizedLayout.h"
 #include "report/ReportDocument.h"
 
 #include <exception>
@@ -45,12 +47,19 @@ private:
         bool newCheque = false;
         QString sourceChequeNumber;
         ChequeData cheque;
+        AmountLines words; // the amount in words as the chosen printer prints it
         PrintOutcome outcome;
     };
 
     bool mandatoryFieldsFilled();
-    // False, after saying why, when the chosen printer cannot print the cheque's amount.
-    bool amountPrintable(const ChequeData &cheque);
+    // False, after saying why, when the chosen printer cannot print the cheque's amount, in
+    // figures or whole in words; else the words as that printer prints them.
+    bool amountPrintable(const ChequeData &cheque, AmountLines &words);
+    // The rule of the amount in words on the chosen printer; nothing when the printer's own
+    // path refuses the cheque first (no bank layout, no personalised layout).
+    std::optional<AmountWordsOnCheque> amountWords(const ChequeData &cheque, const ChequeTexts &texts);
+    // The cheque's texts with its words as the chosen printer prints them.
+    static ChequeTexts textsOf(const Run &run);
     // The page the chosen page report would print; nothing for the other printers.
     std::optional<ReportDocument> reportPage(const Run &run);
     void print(Run &run);
@@ -65,6 +74,8 @@ private:
     // it is left to the caller (no handler, or the program is ending).
     bool showFailure(std::exception_ptr failure);
     bool designMode() const;
+    std::optional<PersonalizedLayout> personalizedLayout(const QString &bank);
+    bool bankHasLayout(const QString &bank);
 
     TImpCheque &m_screen;
     AppContext &m_context;

@@ -126,6 +126,8 @@ void TImpCheque::connectHandlers()
                              edChequeR})
         connect(field, &QLineEdit::textChanged, this, &TImpCheque::refreshPreview);
     connect(linhasRBuilder, &QSpinBox::valueChanged, this, &TImpCheque::refreshPreview);
+    for (QCheckBox *option : {ckCanhoto, chPer})
+        connect(option, &QCheckBox::toggled, this, &TImpCheque::refreshPreview);
 }
 
 void TImpCheque::mirrorChequeNumbers()
@@ -455,9 +457,11 @@ void TImpCheque::refreshPreview()
     PrinterOptions options;
     options.printerKind = printerKind();
     options.cheqLayout = cheqLayout->isChecked();
-    const ChequePreviewModel::Preview preview = ChequePreviewModel::build(
-        chequeData(), options.printerKind, m_previewLayouts.layout(m_dm, bank),
-        options.printsAdjustedReport() ? std::optional(linhasRBuilder->value()) : std::nullopt);
+    options.linhasRBuilder = linhasRBuilder->value();
+    options.ckCanhoto = ckCanhoto->isChecked();
+    options.chPer = chPer->isChecked();
+    const ChequePreviewModel::Preview preview =
+        ChequePreviewModel::build(chequeData(), options, m_previewLayouts.layout(m_dm, bank));
     imgPreview->setDocument(preview.document);
     lblAvisoExtenso->setText(preview.warning());
     lblAvisoExtenso->setVisible(!lblAvisoExtenso->text().isEmpty());

@@ -109,9 +109,14 @@ protected:
     // Rows of the register added by the test: CHEQUE, IMPRESSORA, VALOR, FAVORECIDO, REFERENCIA.
     std::vector<QVariantList> recorded()
     {
+        return recordedColumns(QStringLiteral("CHEQUE, IMPRESSORA, VALOR, FAVORECIDO, REFERENCIA"));
+    }
+    // The columns named of the register rows added by the test, in the order they were added.
+    std::vector<QVariantList> recordedColumns(const QString &columns)
+    {
         fb::Transaction t = dm.Conexao().begin();
-        auto rows = fb::queryRows(t, QStringLiteral("SELECT CHEQUE, IMPRESSORA, VALOR, FAVORECIDO, REFERENCIA "
-                                                    "FROM CHEQUE_CONTROLE WHERE NUMERO > 3 ORDER BY NUMERO"));
+        auto rows = fb::queryRows(
+            t, QStringLiteral("SELECT %1 FROM CHEQUE_CONTROLE WHERE NUMERO > 3 ORDER BY NUMERO").arg(columns));
         t.commit();
         return rows;
     }

@@ -244,7 +244,7 @@ TEST_F(IssuingScreen, NoQueueItemMarkedOnlyForAShownQueueWithoutMarks)
     EXPECT_TRUE(s.NoQueueItemMarked());
 }
 
-TEST_F(IssuingScreen, PreviewShowsTheChequeAtTheBanksPlacesAndWarnsOfLostWords)
+TEST_F(IssuingScreen, PreviewShowsTheChequeAtTheBanksPlacesAndWarnsOfWordsThePrinterCannotCarry)
 {
     TImpCheque &s = openWithACheque("JOSÉ DA CONCEIÇÃO");
     const RenderedPage &page = s.imgPreview->document().pages.first();
@@ -255,13 +255,18 @@ TEST_F(IssuingScreen, PreviewShowsTheChequeAtTheBanksPlacesAndWarnsOfLostWords)
     EXPECT_DOUBLE_EQ(page.find("ppNome")->rect.top(), 23); // TOP3 of bank 001
     EXPECT_FALSE(s.lblAvisoExtenso->isVisible());
 
+    // Words the chosen printer cannot carry whole are told; the page printer holds them.
     s.edValorCH->setText("777.777.777,77");
     EXPECT_TRUE(s.lblAvisoExtenso->isVisible());
-    EXPECT_TRUE(s.lblAvisoExtenso->text().contains("não cabe nas duas linhas"));
+    EXPECT_TRUE(s.lblAvisoExtenso->text().startsWith(
+        "Atenção: o valor por extenso de R$ 777.777.777,77 não cabe inteiro nas duas linhas em que a impressora "
+        "Bematech DP20 o escreve (54 e 60 letras)"))
+        << s.lblAvisoExtenso->text().toStdString();
 
     click(s.ckLaser);
     EXPECT_EQ(s.imgPreview->document().page.size(), QSizeF(76, 176)); // the page report, turned
     EXPECT_EQ(s.imgPreview->document().pages.first().find("ppValor")->rotation, 90);
+    EXPECT_FALSE(s.lblAvisoExtenso->isVisible());
 }
 
 // The payee is kept to the 80 characters the register keeps; the city prints whole at its

@@ -582,8 +582,9 @@ TEST_F(Queue, APreviewClosedWithoutPrintingChangesNothing)
 
 TEST_F(Queue, AGroupThatCannotPrintPrintsAndRecordsNothing)
 {
-    // A row without a payment date, a row whose amount has no words, and a printer that does
-    // not print groups: each stops the whole run before anything is printed.
+    // A row without a payment date, a row whose amount has no words or words too long for the
+    // layout, and a printer that does not print groups: each stops the whole run before
+    // anything is printed.
     const struct {
         const char *name;
         std::function<void(TImpCheque &)> setUp;
@@ -597,6 +598,16 @@ TEST_F(Queue, AGroupThatCannotPrintPrintsAndRecordsNothing)
              execute(QStringLiteral("UPDATE CHEQORD SET VALOR = 1000000000000 WHERE ORDPG = 804"));
          },
          "No cheque 870003 da Ordem de Pagamento 84:\r\nO valor do cheque (1.000.000.000.000,00) é maior"},
+        // Words that the bank's layout cannot hold whole on its two lines, even at the
+        // smallest legible size: refused, never printed short.
+        {"WordsLongerThanTheLayoutsLines",
+         [this](TImpCheque &) {
+             execute(QStringLiteral("UPDATE ORDPAG SET DTPAG = DATE '2024-05-05' WHERE ORDPG = 804"));
+             execute(QStringLiteral("UPDATE LAYOUT_CHEQUE SET PAGEW = 120 WHERE BANCO = '001'"));
+             execute(QStringLiteral("UPDATE CHEQORD SET VALOR = 777777777.77 WHERE ORDPG = 804"));
+         },
+         "No cheque 870003 da Ordem de Pagamento 84:\r\nO valor por extenso do cheque de R$ 777.777.777,77 não "
+         "cabe inteiro nas duas linhas do cheque, nem no menor tamanho de letra legível"},
         {"TextModeMatrix", [](TImpCheque &s) { click(s.cheqLayout); },
          "Os cheques da lista de OP são impressos juntos somente"},
         {"PagePrinter", [this](TImpCheque &) { choosePrinter("ckLaser"); },

@@ -74,8 +74,9 @@ std::optional<ChequeRegister::RegisteredCheque> ChequeRegister::registeredCheque
     return RegisteredCheque{row[0].toString(), row[1].toDouble(), row[2].toDate(), !row[3].toString().isEmpty()};
 }
 
-ChequeRegister::Outcome ChequeRegister::RecordPrintedCheque(const ChequeData &data,
-                                                            const QString &printer, bool newCheque)
+ChequeRegister::Outcome ChequeRegister::RecordPrintedCheque(const ChequeData &data, const QString &printer,
+                                                            bool newCheque,
+                                                            const std::optional<AmountLines> &printedWords)
 {
     Outcome outcome;
     if (!newCheque) {
@@ -86,7 +87,9 @@ ChequeRegister::Outcome ChequeRegister::RecordPrintedCheque(const ChequeData &da
     reportingFailures(entries, [&](bool &committing) {
         // Composed first, so that a failure further on can name the cheque.
         const QDate today = m_clock.today();
-        const ChequeTexts texts = composeCheque(data);
+        ChequeTexts texts = composeCheque(data);
+        if (printedWords)
+            texts.setAmountLines(*printedWords);
         entries = {RegisterEntry::forCheque(data, texts, printer, today)};
         // One transaction reads the settings and saves the row: one commit per cheque.
         fb::Transaction transaction = m_attachment.begin(m_saveOptions);

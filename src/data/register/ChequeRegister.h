@@ -67,8 +67,10 @@ public:
     // (not new) has its rows made live again instead, whatever the setting. Failures are
     // shown ("Ocorreram problemas:"), naming the cheque and saying that it was printed and
     // whether it is in the register: a row the database refuses, a cheque another station
-    // recorded meanwhile or holds past the lock timeout.
-    Outcome RecordPrintedCheque(const ChequeData &data, const QString &printer, bool newCheque);
+    // recorded meanwhile or holds past the lock timeout. `printedWords` are the amount lines as
+    // the printer printed them; without them the lines are those of the usual wrap.
+    Outcome RecordPrintedCheque(const ChequeData &data, const QString &printer, bool newCheque,
+                                const std::optional<AmountLines> &printedWords = std::nullopt);
     // Records a printed grouped payment in one transaction with a savepoint per row: the
     // reprinted cheques' rows are made live again, and every new row is recorded when
     // CHEQUE_SALVA allows it. A row refused, held by another station past the lock timeout,

@@ -50,8 +50,13 @@ RegisterEntry RegisterEntry::forCheque(const ChequeData &data, const ChequeTexts
 
 RegisterEntry RegisterEntry::forQueueRow(const ChequeData &screen, const QueueCheque &row)
 {
+    return forQueueRow(screen, row, composeQueueCheque(screen, row));
+}
+
+RegisterEntry RegisterEntry::forQueueRow(const ChequeData &screen, const QueueCheque &row, const ChequeTexts &texts)
+{
     const ChequeData data = chequeOfQueueRow(screen, row);
-    RegisterEntry entry = entryFromTexts(data, composeQueueCheque(screen, row));
+    RegisterEntry entry = entryFromTexts(data, texts);
     entry.date = row.paymentDate;
     entry.payee = entry.originalPayee = Maiusculas(SemAcentos(row.payee));
     entry.printer = matrixPrinterText;

@@ -38,7 +38,9 @@ struct RegisterEntry {
     // A cheque printed from the issuing screen, recorded on `today`.
     static RegisterEntry forCheque(const ChequeData &data, const ChequeTexts &texts,
                                    const QString &printer, const QDate &today);
-    // A marked row of a grouped payment (always printed on the matrix printer).
+    // A marked row of a grouped payment (always printed on the matrix printer), with its texts
+    // as printed.
+    static RegisterEntry forQueueRow(const ChequeData &screen, const QueueCheque &row, const ChequeTexts &texts);
     static RegisterEntry forQueueRow(const ChequeData &screen, const QueueCheque &row);
 };
 

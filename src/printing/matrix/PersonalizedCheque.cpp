@@ -57,7 +57,7 @@ PersonalizedOutcome IMPRIMIR_PERSONALIZADO(const ChequeData &data, const Printer
 
     // Everything that can fail is worked out before the job opens.
     const QString value = framedAmount(Money::parse(data.amountText));
-    const PersonalizedAmountLines words = personalizedAmountLines(amountInWords(data.amountText), narrowAmountLine);
+    const AmountLines words = personalizedAmountLines(amountInWords(data.amountText), narrowAmountLine);
     const DateParts date = datePartsOf(data.dateText);
 
     const PersonalizedLayout &row = *layout;

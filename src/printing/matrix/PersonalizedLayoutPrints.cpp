@@ -32,7 +32,7 @@ bool printPersonalizedTestCheque(const std::optional<PersonalizedLayout> &layout
     }
     TEvExtenso extenso;
     extenso.setValue(TestChequeAmount.toDouble());
-    const PersonalizedAmountLines words =
+    const AmountLines words =
         personalizedAmountLines(Maiusculas(extenso.text()), TestChequeWordsWidth);
     const QDate today = clock.today();
 

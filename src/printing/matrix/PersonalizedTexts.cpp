@@ -11,12 +11,20 @@ QString framedAmount(Money amount)
     return QStringLiteral(" #") + amount.format() + QStringLiteral("# ");
 }
 
-PersonalizedAmountLines personalizedAmountLines(const QString &words, int width)
+AmountLines personalizedAmountLines(const QString &words, int width)
 {
     const QStringList lines = wrapWords(words, width);
-    // The third line follows the second after a blank: glued, two words would run together.
-    const QString line2 = (lines.value(1) + u' ' + lines.value(2)).trimmed();
-    return {lines.value(0), line2};
+    // The later lines follow the second after a blank: glued, two words would run together.
+    return {lines.value(0), lines.mid(1).join(u' ')};
+}
+
+std::optional<AmountLines> personalizedWordLines(const QString &words, const PersonalizedLayout &layout)
+{
+    const AmountLines lines = personalizedAmountLines(words, narrowAmountLine);
+    const int columns = layout.pageFormat().columns;
+    if (lines.line1.size() > columns - layout.VL1B + 1 || lines.line2.size() > columns - layout.VL2B + 1)
+        return std::nullopt;
+    return lines;
 }
 
 QString plainLongMonthName(int month)

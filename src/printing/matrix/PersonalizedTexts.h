@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Money.h"
+#include "PersonalizedLayout.h"
+#include "TextRoutines.h"
 
 #include <QString>
+#include <optional>
 
 namespace kivo {
 
@@ -11,13 +14,13 @@ namespace kivo {
 // " #1.234,56# ": the amount framed so nothing can be written before or after it.
 QString framedAmount(Money amount);
 
-// The amount in words wrapped at `width`; the second printed line carries the second and
-// third lines of the wrap.
-struct PersonalizedAmountLines {
-    QString line1;
-    QString line2;
-};
-PersonalizedAmountLines personalizedAmountLines(const QString &words, int width);
+// The amount in words wrapped at `width`; the second printed line carries every line of the
+// wrap after the first, so that no word is lost.
+AmountLines personalizedAmountLines(const QString &words, int width);
+
+// The words as the personalised cheque prints them; nothing when a line would run past the
+// layout's last column, where the page ends.
+std::optional<AmountLines> personalizedWordLines(const QString &words, const PersonalizedLayout &layout);
 
 // The month's long name as the Brazilian settings write it, accents already removed:
 // "janeiro" .. "dezembro" ("marco"); empty for any other number.

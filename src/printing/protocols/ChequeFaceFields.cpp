@@ -13,10 +13,10 @@ QString plainCapitals(const QString &text)
     return Maiusculas(SemAcentos(text));
 }
 
-// Zeros on the left up to the width; a longer text is kept whole.
-QString PreencheZeros(const QString &text, int width)
+// The amount as the SHALTER and Bematech libraries take it: "1.234,56".
+QString formattedAmount(const ChequeData &data)
 {
-    return text.rightJustified(width, u'0');
+    return Money::parse(data.amountText).format();
 }
 
 } // namespace
@@ -37,7 +37,7 @@ int bankNumber(const QString &bankCode)
 
 ChequeFaceFields shalterFields(const ChequeData &data)
 {
-    return {data.bankCode, data.amountText, SemAcentos(data.payee), SemAcentos(data.city),
+    return {data.bankCode, formattedAmount(data), SemAcentos(data.payee), SemAcentos(data.city),
             chequeDate(data).toString(QStringLiteral("ddMMyyyy"))};
 }
 
@@ -45,18 +45,14 @@ ChequeFaceFields bematechFields(const ChequeData &data, BematechDateFormat forma
 {
     const QString pattern = format == BematechDateFormat::FourDigitYear ? QStringLiteral("ddMMyyyy")
                                                                         : QStringLiteral("ddMMyy");
-    return {data.bankCode, data.amountText, SemAcentos(data.payee), SemAcentos(data.city),
+    return {data.bankCode, formattedAmount(data), SemAcentos(data.payee), SemAcentos(data.city),
             chequeDate(data).toString(pattern)};
 }
 
 ChequeFaceFields elginFields(const ChequeData &data)
 {
-    QString digits = SomenteNumeros(data.amountText);
-    const qsizetype comma = digits.indexOf(u',');
-    if (comma >= 0)
-        digits.remove(comma, 1);
-    return {data.bankCode, PreencheZeros(digits, 12), plainCapitals(data.payee), plainCapitals(data.city),
-            chequeDate(data).toString(QStringLiteral("ddMMyy"))};
+    return {data.bankCode, centsDigits(Money::parse(data.amountText), 12), plainCapitals(data.payee),
+            plainCapitals(data.city), chequeDate(data).toString(QStringLiteral("ddMMyy"))};
 }
 
 ChequeFaceFields sotomaqFields(const ChequeData &data)
@@ -74,8 +70,8 @@ ChequeFaceFields chronosFields(const ChequeData &data)
 
 ChequeFaceFields mennoFields(const ChequeData &data)
 {
-    return {data.bankCode, amountWithoutDots(data.amountText), plainCapitals(data.payee).left(60),
-            plainCapitals(data.city).left(50), data.dateText};
+    return {data.bankCode, amountWithoutDots(data.amountText), plainCapitals(data.payee).left(mennoPayeeWidth),
+            plainCapitals(data.city).left(mennoCityWidth), data.dateText};
 }
 
 } // namespace kivo

@@ -7,7 +7,8 @@
 namespace kivo {
 
 // The five texts a library-driven printer receives for the cheque face, in the form each
-// printer kind expects. Throw ConversionError for an amount or date that is not valid.
+// printer kind expects, the value always from the amount read (see centsDigits). Throw
+// ConversionError for an amount or date that is not valid.
 struct ChequeFaceFields {
     QString bank;
     QString value;
@@ -15,6 +16,10 @@ struct ChequeFaceFields {
     QString city;
     QString date;
 };
+
+// What the Menno printer receives of the payee and the city: their first characters.
+inline constexpr int mennoPayeeWidth = 60;
+inline constexpr int mennoCityWidth = 50;
 
 // Date format items of the Bematech ("DD/MM/YYYY", "DD/MM/YY").
 enum class BematechDateFormat { FourDigitYear = 0, TwoDigitYear = 1 };

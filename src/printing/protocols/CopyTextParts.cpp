@@ -33,13 +33,19 @@ QString plainAmount(const QString &amountText)
 
 QString amountWithoutDots(const QString &amountText)
 {
-    return QString(amountText).remove(u'.');
+    return Money::parse(amountText).format().remove(u'.');
+}
+
+QString centsDigits(Money amount, int width)
+{
+    const QString digits = QString::number(qAbs(amount.cents())).rightJustified(width, u'0');
+    return amount.cents() < 0 ? u'-' + digits : digits;
 }
 
 QString amountInWords(const QString &amountText)
 {
     TEvExtenso words;
-    words.setValue(Money::parse(amountWithoutDots(amountText)).toDouble());
+    words.setValue(Money::parse(amountText).toDouble());
     return Maiusculas(words.text());
 }
 

@@ -20,8 +20,14 @@ QString historyLine(const ChequeData &data, int n);
 // from the digits, decimal comma and sign of the typed text. Throws ConversionError.
 QString plainAmount(const QString &amountText);
 
-// The amount typed with every "." removed ("1234,56").
+// The amount read as typed ("1234" is 1.234,00), written with no thousands separator
+// ("1234,56"). Throws ConversionError.
 QString amountWithoutDots(const QString &amountText);
+
+// The amount's cents as digits, zeros on the left up to `width` ("000000123456"); a longer
+// number is kept whole. Devices take their digits from the amount read, never from the text
+// as typed: "1234" is 1.234,00 for the words, the limits and the register, so for the printer.
+QString centsDigits(Money amount, int width);
 
 // The amount in words in capitals, for the typed amount. Throws ConversionError.
 QString amountInWords(const QString &amountText);

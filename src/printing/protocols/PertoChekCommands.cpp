@@ -50,21 +50,17 @@ QString pertoSettingsText(const QString &portName, const PrinterOptions &options
     return portName + pertoSpeedSuffix(options);
 }
 
-QString pertoValueDigits(const QString &amountText)
+QString pertoValueDigits(Money amount)
 {
-    const QString digits = QString(amountText).remove(u'.').remove(u',');
-    bool ok = false;
-    const qlonglong value = digits.toLongLong(&ok);
-    if (!ok || value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())
-        throw ConversionError(QStringLiteral("'%1' não é um valor válido para a impressora").arg(amountText));
-    if (value < 0)
-        return u'-' + QString::number(-value).rightJustified(12, u'0');
-    return QString::number(value).rightJustified(12, u'0');
+    if (amount.cents() > std::numeric_limits<qint32>::max() || amount.cents() < std::numeric_limits<qint32>::min())
+        throw ConversionError(
+            QStringLiteral("'%1' não é um valor válido para a impressora").arg(amount.format()));
+    return centsDigits(amount, 12);
 }
 
 PertoChequeCommands pertoSerialCommands(const ChequeData &data, const PrinterOptions &options)
 {
-    const QString digits = pertoValueDigits(data.amountText);
+    const QString digits = pertoValueDigits(Money::parse(data.amountText));
     const QString &bank = data.bankCode;
     const int mode = pertoMode(options);
     QString value;
@@ -82,14 +78,15 @@ PertoChequeCommands pertoSerialCommands(const ChequeData &data, const PrinterOpt
     } else {
         value = valueCommand(digits, bank, mode);
     }
-    return {QStringLiteral("% ") + RemoveAcentos(data.payee.left(50)), dateCommand(data),
-            u'#' + RemoveAcentos(data.city.left(20)), value};
+    return {QStringLiteral("% ") + RemoveAcentos(data.payee.left(pertoPayeeWidth)), dateCommand(data),
+            u'#' + RemoveAcentos(data.city.left(pertoCityWidth)), value};
 }
 
 PertoChequeCommands pertoParallelCommands(const ChequeData &data, const PrinterOptions &options)
 {
-    const QString digits = pertoValueDigits(data.amountText);
-    return {QStringLiteral("% ") + data.payee.left(50), dateCommand(data), u'#' + data.city.left(20),
+    const QString digits = pertoValueDigits(Money::parse(data.amountText));
+    return {QStringLiteral("% ") + data.payee.left(pertoPayeeWidth), dateCommand(data),
+            u'#' + data.city.left(pertoCityWidth),
             valueCommand(digits, data.bankCode, pertoMode(options))};
 }
 

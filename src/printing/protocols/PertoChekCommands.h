@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChequeData.h"
+#include "Money.h"
 #include "options/PrinterOptions.h"
 
 #include <QString>
@@ -17,8 +18,13 @@ QString pertoSpeedSuffix(const PrinterOptions &options);
 // The port name followed by the speed suffix, e.g. "COM1:4800,N,8,1".
 QString pertoSettingsText(const QString &portName, const PrinterOptions &options);
 
-// The amount in centavos with at least 12 digits. Throws ConversionError beyond 2147483647.
-QString pertoValueDigits(const QString &amountText);
+// The amount in centavos with at least 12 digits. Throws ConversionError beyond 2147483647,
+// which the printer reads as a 32-bit number.
+QString pertoValueDigits(Money amount);
+
+// What the printer receives of the payee and the city: their first characters.
+inline constexpr int pertoPayeeWidth = 50;
+inline constexpr int pertoCityWidth = 20;
 
 struct PertoChequeCommands {
     QString payee;
@@ -27,6 +33,8 @@ struct PertoChequeCommands {
     QString value;
 };
 
+// The value digits come from the amount read, never from the text as typed. Throw
+// ConversionError for an amount or date that is not valid.
 // Serial: payee and city without accents; the value command by speed, model and mode.
 PertoChequeCommands pertoSerialCommands(const ChequeData &data, const PrinterOptions &options);
 // Parallel: payee and city as typed; the value command by mode only.

@@ -48,9 +48,31 @@ QString PreencheAsteriscos(const QString &text, int width)
     return QString(qMax<qsizetype>(0, width + 1 - text.size()), u'*');
 }
 
+TextModeAmountLines textModeAmountLines(const QString &words, const TextModeColumns &c)
+{
+    const QString a = pad(c.amountLine1) + u'(' + words + u')';
+    if (a.size() <= c.width)
+        return {a, pad(c.amountLine2)};
+    const qsizetype p = a.left(c.width).lastIndexOf(u' ') + 1; // 1-based; 0 when none
+    QString rest = a.mid(qMax<qsizetype>(0, p - 1));
+    while (rest.startsWith(u' '))
+        rest.remove(0, 1);
+    return {a.left(qMax<qsizetype>(0, p - 1)), pad(c.amountLine2) + rest};
+}
+
+std::optional<AmountLines> textModeWordLines(const QString &words, const TextModeColumns &c)
+{
+    const TextModeAmountLines printed = textModeAmountLines(words, c);
+    if (printed.line2.size() > c.width + 1)
+        return std::nullopt;
+    const QStringList list = words.split(u' ', Qt::SkipEmptyParts);
+    const qsizetype onFirst = printed.line1.split(u' ', Qt::SkipEmptyParts).size();
+    return AmountLines{list.mid(0, onFirst).join(u' '), list.mid(onFirst).join(u' ')};
+}
+
 QByteArray textModeCheque(const ChequeData &data, const TextModeColumns &c, const PrinterOptions &options)
 {
-    const Money amount = Money::parse(amountWithoutDots(data.amountText));
+    const Money amount = Money::parse(data.amountText);
     TEvExtenso words;
     words.setValue(amount.toDouble());
     const bool stub = options.ckCanhoto;
@@ -60,23 +82,15 @@ QByteArray textModeCheque(const ChequeData &data, const TextModeColumns &c, cons
     if (options.ckNegrito)
         out += QStringLiteral("\x1B" "E");
     out += CRLF;
-    out += pad(c.value) + u'#' + SemAcentos(data.amountText) + u'#' + CRLF;
+    out += pad(c.value) + u'#' + amount.format() + u'#' + CRLF;
     out += (stub ? QStringLiteral("     COD:") + data.payeeCode : QString()) + CRLF;
 
-    const QString a = pad(c.amountLine1) + u'(' + SemAcentos(words.text()) + u')';
-    QString b;
-    if (a.size() <= c.width) {
-        out += a + PreencheAsteriscos(a, c.width) + CRLF;
-        b = pad(c.amountLine2) + PreencheAsteriscos(pad(c.amountLine2), c.width);
-    } else {
-        const qsizetype p = a.left(c.width).lastIndexOf(u' ') + 1; // 1-based; 0 when none
-        out += a.left(qMax<qsizetype>(0, p - 1)) + CRLF;
-        QString rest = a.mid(qMax<qsizetype>(0, p - 1));
-        while (rest.startsWith(u' '))
-            rest.remove(0, 1);
-        b = pad(c.amountLine2) + rest;
-        b += PreencheAsteriscos(b, c.width);
-    }
+    // A line that holds all the words is filled with asterisks, and so is the empty second
+    // one; a second line that carries words is filled after them.
+    const TextModeAmountLines lines = textModeAmountLines(SemAcentos(words.text()), c);
+    const bool oneLine = lines.line2.trimmed().isEmpty();
+    out += lines.line1 + (oneLine ? PreencheAsteriscos(lines.line1, c.width) : QString()) + CRLF;
+    const QString b = lines.line2 + PreencheAsteriscos(lines.line2, c.width);
     out += (stub ? QStringLiteral("  ") + SemAcentos(data.payee).left(12) : QString()) + CRLF;
     out += b + CRLF;
     out += (stub ? QStringLiteral("   ") + data.dateText : QString()) + CRLF;

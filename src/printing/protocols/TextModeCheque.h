@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ChequeData.h"
+#include "TextRoutines.h"
 #include "options/PrinterOptions.h"
 
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace kivo {
 
@@ -34,6 +36,20 @@ TextModeColumns CarregaColunasLayout(const LayoutLefts &lefts, bool stub);
 
 // Asterisks that fill `text` up to width + 1 characters; none when it is already that long.
 QString PreencheAsteriscos(const QString &text, int width);
+
+// The two lines of the amount in words as the text mode prints them, padded to their columns
+// and without their asterisks: "(" + words + ")" from column c2, broken at the last space
+// within the line width W, the rest from column cS. The second line keeps the whole rest,
+// even past W + 1 characters, where the cheque ends.
+struct TextModeAmountLines {
+    QString line1;
+    QString line2;
+};
+TextModeAmountLines textModeAmountLines(const QString &words, const TextModeColumns &columns);
+
+// The words on each line as the text mode breaks them; nothing when the second line would run
+// past the cheque (W + 1 characters).
+std::optional<AmountLines> textModeWordLines(const QString &words, const TextModeColumns &columns);
 
 // The cheque's lines, from the printer set-up to the year (or the stub's amount).
 // Throws ConversionError for an amount or date that is not valid.

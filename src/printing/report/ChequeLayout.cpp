@@ -37,6 +37,20 @@ void placeAt(ReportTemplate &design, const QString &name, double top, double lef
     }
 }
 
+// Longer than the words of the largest amount; a wide letter, so that a design in a
+// proportional type is not measured generously.
+const QString probeLine(255, u'M');
+
+int roomOf(const ReportDocument &probe, const QString &field)
+{
+    if (probe.pages.isEmpty())
+        return 0;
+    for (const RenderedItem &item : probe.pages.first().items)
+        if (item.field == field)
+            return int(item.text.size());
+    return 0;
+}
+
 } // namespace
 
 ChequeLayout ChequeLayout::read(fb::Attachment &attachment, const QString &bankCode)
@@ -105,6 +119,18 @@ QStringList cutChequeFields(const ReportDocument &document)
                 f && !captions.contains(QLatin1String(f->caption)))
                 captions.append(QString::fromLatin1(f->caption));
     return captions;
+}
+
+QVariantMap amountLinesProbe(QVariantMap row)
+{
+    row.insert(QStringLiteral("pLINHA1"), probeLine);
+    row.insert(QStringLiteral("pLINHA2"), probeLine);
+    return row;
+}
+
+AmountLinesRoom amountLinesRoom(const ReportDocument &probe)
+{
+    return {roomOf(probe, QStringLiteral("pLINHA1")), roomOf(probe, QStringLiteral("pLINHA2"))};
 }
 
 } // namespace kivo

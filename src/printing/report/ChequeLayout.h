@@ -1,6 +1,9 @@
 #pragma once
 
+#include "AmountLinesFit.h"
+
 #include <QString>
+#include <QVariantMap>
 #include <array>
 
 namespace kivo {
@@ -40,5 +43,13 @@ void keepChequeTextsWhole(ReportTemplate &design);
 // The cheque's fields that a rendered cheque prints cut (RenderedItem::cut), named as the
 // screen names them ("Favorecido", "Cidade", ...), each once, over every page.
 QStringList cutChequeFields(const ReportDocument &document);
+
+// The room a cheque report gives the amount in words, measured on its page: render the
+// cheque's row with both amount lines longer than any amount's words (amountLinesProbe),
+// and each line is cut from its own place where even the smallest legible size ends
+// (amountLinesRoom). Words that fit that room never start before their place, where the
+// cheque form prints its own text. A line the design does not print has no room.
+QVariantMap amountLinesProbe(QVariantMap row);
+AmountLinesRoom amountLinesRoom(const ReportDocument &probe);
 
 } // namespace kivo

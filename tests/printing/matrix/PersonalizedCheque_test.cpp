@@ -3,6 +3,7 @@
 #include "matrix/MatrixJob.h"
 #include "matrix/PersonalizedCheque.h"
 #include "matrix/PersonalizedLayoutLoader.h"
+#include "matrix/PersonalizedTexts.h"
 #include "MatrixTestHelpers.h"
 #include "RecordingMatrixSink.h"
 #include "ScriptedPrompt.h"
@@ -68,18 +69,52 @@ TEST_F(PersonalizedChequeTest, StoredLayoutPlacesEveryField)
     EXPECT_TRUE(prompt.shown().isEmpty());
 }
 
-TEST_F(PersonalizedChequeTest, SecondAndThirdLinesOfTheWordsShareTheSecondPlace)
+// The largest amount's words take four lines of 50: every line after the first goes to the
+// second place, so no word is lost.
+TEST_F(PersonalizedChequeTest, EveryLineOfTheWordsAfterTheFirstSharesTheSecondPlace)
 {
     ChequeData data = sampleCheque();
     data.amountText = QStringLiteral("999.999.999.999,99");
     PersonalizedLayout wide = test::fixtureLayout();
-    wide.QTDC = 136;
+    wide.QTDC = 140;
     ASSERT_EQ(print(data, wide), PersonalizedOutcome::Printed);
     const MatrixPage &page = sink.delivered[0].page;
     EXPECT_EQ(page.lineText(4), at(12, QStringLiteral("NOVECENTOS E NOVENTA E NOVE BILHOES, NOVECENTOS E")));
     EXPECT_EQ(page.lineText(5), at(2, QStringLiteral("NOVENTA E NOVE MILHOES, NOVECENTOS E NOVENTA E "
-                                                     "NOVE MIL, NOVECENTOS E NOVENTA E NOVE REAIS E")));
+                                                     "NOVE MIL, NOVECENTOS E NOVENTA E NOVE REAIS E "
+                                                     "NOVENTA E NOVE CENTAVOS")));
     EXPECT_TRUE(sink.delivered[0].delivery.preview);
+}
+
+// The words of a personalised cheque are printed only when both lines end before the page's
+// last column, where the page would cut them.
+TEST_F(PersonalizedChequeTest, WordLinesFitTheLayoutsColumnsOrThereAreNone)
+{
+    const QString words = QStringLiteral("NOVECENTOS E NOVENTA E NOVE BILHOES, NOVECENTOS E NOVENTA E NOVE MILHOES, "
+                                         "NOVECENTOS E NOVENTA E NOVE MIL, NOVECENTOS E NOVENTA E NOVE REAIS E "
+                                         "NOVENTA E NOVE CENTAVOS");
+    const QString second = words.mid(50);
+    PersonalizedLayout layout = test::fixtureLayout(); // line 1 from column 12, line 2 from column 2
+    const struct {
+        int columns;
+        int firstColumn;
+        bool fits;
+    } cases[] = {
+        {int(second.size()) + 1, 12, true},  // the second line ends on the last column
+        {int(second.size()), 12, false},     // one column short
+        {int(second.size()) + 1, 93, false}, // the first line runs past the page
+        {0, 12, false},                      // the engine's 80 columns
+    };
+    for (const auto &c : cases) {
+        layout.QTDC = c.columns;
+        layout.VL1B = c.firstColumn;
+        const std::optional<AmountLines> lines = personalizedWordLines(words, layout);
+        EXPECT_EQ(lines.has_value(), c.fits) << c.columns << " " << c.firstColumn;
+        if (lines) {
+            EXPECT_EQ(lines->line1, words.left(49));
+            EXPECT_EQ(lines->line2, second);
+        }
+    }
 }
 
 TEST_F(PersonalizedChequeTest, LinesPerInchComeFromLpp)

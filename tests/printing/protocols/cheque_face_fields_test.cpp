@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "protocols/ChequeFaceFields.h"
+#include "protocols/PertoChekCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,35 @@ TEST(ChequeFaceFields, EachKindSendsItsOwnForms)
         EXPECT_EQ(f.payee, QString::fromUtf8(c.payee));
         EXPECT_EQ(f.city, QString::fromUtf8(c.city));
         EXPECT_EQ(f.date, QString::fromUtf8(c.date));
+    }
+}
+
+// The value every device receives is the amount read from the field, as the words, the limits
+// and the register read it: "1234" typed and not yet formatted is 1.234,00, never 12,34.
+TEST(ChequeFaceFields, ValuesComeFromTheAmountReadNotFromTheTextTyped)
+{
+    const struct {
+        const char *typed;
+        const char *elgin, *perto, *plain, *formatted;
+    } cases[] = {
+        {"1234", "000000123400", "000000123400", "1234,00", "1.234,00"},
+        {"1.234,5", "000000123450", "000000123450", "1234,50", "1.234,50"},
+        {"1234,567", "000000123457", "000000123457", "1234,57", "1.234,57"},
+        {"0,01", "000000000001", "000000000001", "0,01", "0,01"},
+    };
+    ChequeData data = test::sampleCheque();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        data.amountText = QString::fromUtf8(c.typed);
+        EXPECT_EQ(elginFields(data).value, QString::fromUtf8(c.elgin));
+        EXPECT_EQ(pertoValueDigits(Money::parse(data.amountText)), QString::fromUtf8(c.perto));
+        EXPECT_EQ(pertoParallelCommands(data, PrinterOptions{}).value,
+                  QStringLiteral("$4") + QString::fromUtf8(c.perto) + data.bankCode);
+        EXPECT_EQ(sotomaqFields(data).value, QString::fromUtf8(c.plain));
+        EXPECT_EQ(chronosFields(data).value, QString::fromUtf8(c.plain));
+        EXPECT_EQ(mennoFields(data).value, QString::fromUtf8(c.plain));
+        EXPECT_EQ(shalterFields(data).value, QString::fromUtf8(c.formatted));
+        EXPECT_EQ(bematechFields(data, BematechDateFormat::FourDigitYear).value, QString::fromUtf8(c.formatted));
     }
 }
 

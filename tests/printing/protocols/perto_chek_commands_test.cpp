@@ -15,9 +15,8 @@ TEST(PertoChekValue, TwelveDigitsOfCentavos)
         {"0,01", "000000000001"}, {"1.234,56", "000000123456"}, {"1.234.567,89", "000123456789"},
         {"21.474.836,47", "002147483647"}};
     for (const auto &[typed, digits] : cases)
-        EXPECT_EQ(pertoValueDigits(QString::fromUtf8(typed)), QString::fromUtf8(digits)) << typed;
-    EXPECT_THROW(pertoValueDigits(QStringLiteral("21.474.836,48")), ConversionError);
-    EXPECT_THROW(pertoValueDigits(QStringLiteral("")), ConversionError);
+        EXPECT_EQ(pertoValueDigits(Money::parse(QString::fromUtf8(typed))), QString::fromUtf8(digits)) << typed;
+    EXPECT_THROW(pertoValueDigits(Money::parse(QStringLiteral("21.474.836,48"))), ConversionError);
 }
 
 struct ValueCase {

@@ -1,6 +1,8 @@
 #include "SampleCheque.h"
 
 #include "Windows1252.h"
+#include "TextRoutines.h"
+#include "protocols/CopyTextParts.h"
 #include "protocols/TextModeCheque.h"
 
 #include <QStringList>
@@ -127,6 +129,45 @@ TEST(TextModeCheque, AmountLongerThanTwoLinesKeepsTheRestWithoutAsterisks)
     EXPECT_GT(second.size(), columns.width + 1);
     EXPECT_FALSE(second.contains(u'*'));
     EXPECT_TRUE(second.endsWith(u')'));
+}
+
+// The words the register keeps for a text-mode cheque are those of its printed lines; words
+// whose second line would run past the cheque (W + 1 characters) have no lines: the print
+// command refuses them.
+TEST(TextModeCheque, WordLinesAreThePrintedOnesOrNothingPastTheCheque)
+{
+    const struct {
+        const char *name;
+        const char *amount;
+        bool stub;
+        std::optional<std::pair<const char *, const char *>> lines;
+    } cases[] = {
+        {"OneLine", "1,00", true, std::pair{"UM REAL", ""}},
+        {"TwoLines", "1.234,56", true,
+         std::pair{"UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA", "E SEIS CENTAVOS"}},
+        {"PastTheChequeWithStub", "1.777.777,77", true, std::nullopt},
+        {"WithoutStubTheLinesStartFurtherLeft", "1.777.777,77", false,
+         std::pair{"UM MILHÃO, SETECENTOS E SETENTA E SETE MIL, SETECENTOS",
+                   "E SETENTA E SETE REAIS E SETENTA E SETE CENTAVOS"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ChequeData data = test::sampleCheque();
+        data.amountText = QString::fromUtf8(c.amount);
+        const TextModeColumns columns = CarregaColunasLayout(lefts, c.stub);
+        const QString words = amountInWords(data.amountText);
+        const std::optional<AmountLines> lines = textModeWordLines(words, columns);
+        ASSERT_EQ(lines.has_value(), c.lines.has_value());
+        if (!lines)
+            continue;
+        EXPECT_EQ(lines->line1, QString::fromUtf8(c.lines->first));
+        EXPECT_EQ(lines->line2, QString::fromUtf8(c.lines->second));
+        PrinterOptions options = matrixOptions();
+        options.ckCanhoto = c.stub;
+        const QStringList printed = linesOf(textModeCheque(data, columns, options));
+        EXPECT_EQ(printed[3].mid(columns.amountLine1 + 1).remove(u'*').remove(u')'),
+                  SemAcentos(lines->line1.toLower()));
+    }
 }
 
 TEST(TextModeCheque, Bank399AndSlipAddEmptyLinesBeforeTheCity)

@@ -417,6 +417,55 @@ TEST(ChequeReports, AmountLinesLieOpaqueOverTheirFill)
     }
 }
 
+// The room measured for the amount in words is what each line holds from its own place, at
+// the smallest legible size at most: a line that long prints whole there; one letter more is
+// cut, or would have to start before its place, over the form's own text.
+TEST(ChequeReports, AmountLinesRoomIsWhatEachLineHoldsFromItsPlace)
+{
+    const auto render = [](const char *name, const ChequeLayout *layout, const QVariantMap &row) {
+        Report report(QString::fromLatin1(name));
+        report.beforePrint = [layout](ReportTemplate &design) {
+            if (layout)
+                placeChequeElements(design, *layout, 0);
+            else
+                keepChequeTextsWhole(design);
+        };
+        report.data().set(BuiltInReports::chequePipeline, {row});
+        return report.render({});
+    };
+    // Where a line starts, along the direction its text runs.
+    const auto start = [](const RenderedItem &item) {
+        return item.rotation == 90 ? -item.rect.bottom() : item.rect.left();
+    };
+    const auto wordsOf = [](qsizetype length) { return QStringLiteral("SETECENTOS").repeated(30).left(length); };
+    std::vector<std::pair<std::string, const ChequeLayout *>> designs = {{"RelatorioAvulso", nullptr}};
+    for (const auto &[bank, layout] : stockLayouts)
+        designs.emplace_back(std::string("rel_print ") + bank, &layout);
+    for (const auto &[design, layout] : designs) {
+        SCOPED_TRACE(design);
+        const char *name = layout ? "rel_print" : "RelatorioAvulso";
+        const AmountLinesRoom room = amountLinesRoom(render(name, layout, amountLinesProbe(longestCheque())));
+        // Every stock layout holds far more than the usual wrap of 50.
+        EXPECT_GT(room.line1, 80);
+        EXPECT_GT(room.line2, 80);
+        QVariantMap row = longestCheque();
+        row["pLINHA1"] = wordsOf(room.line1);
+        row["pLINHA2"] = wordsOf(room.line2);
+        const RenderedPage whole = render(name, layout, row).pages.at(0);
+        row["pLINHA1"] = wordsOf(room.line1 + 1);
+        row["pLINHA2"] = wordsOf(room.line2 + 1);
+        const RenderedPage longer = render(name, layout, row).pages.at(0);
+        for (const char *line : {"ppExtenso", "ppExtenso1"}) {
+            SCOPED_TRACE(line);
+            const RenderedItem *fits = whole.find(QString::fromLatin1(line));
+            const RenderedItem *more = longer.find(QString::fromLatin1(line));
+            EXPECT_FALSE(fits->cut);
+            EXPECT_GE(fits->font.pointSize, TextFitting::smallestLegiblePointSize);
+            EXPECT_TRUE(more->cut || start(*more) < start(*fits) - 0.01);
+        }
+    }
+}
+
 TEST(ChequeDataFiles, WrittenRowsReadBackForTheReports)
 {
     QTemporaryDir dir;
