@@ -78,7 +78,7 @@ void PrintCommand::run()
     composeCheque(m_screen.chequeData());
     if (!amountPrintable(m_screen.chequeData()))
         return;
-    ChequeRegister chequeRegister(m_dm.Conexao(), *m_context.prompt, *m_context.clock, m_dm.EntityCode.toInt(), m_dm.TD);
+    ChequeRegister chequeRegister = m_dm.chequeRegister(*m_context.prompt, *m_context.clock);
     const ChequeRegister::DuplicateCheck check = chequeRegister.checkDuplicate(m_screen.chequeData());
     if (check == ChequeRegister::DuplicateCheck::Stop)
         return;
@@ -312,7 +312,7 @@ void PrintCommand::record(const Run &run)
 {
     if (!run.newCheque || !reachedThePrinter(run.outcome))
         return;
-    ChequeRegister chequeRegister(m_dm.Conexao(), *m_context.prompt, *m_context.clock, m_dm.EntityCode.toInt(), m_dm.TD);
+    ChequeRegister chequeRegister = m_dm.chequeRegister(*m_context.prompt, *m_context.clock);
     const QString printer =
         QString::fromUtf8(printerKindInfo(m_screen.printerKind().value_or(PrinterKind::Bematech)).storedText);
     chequeRegister.RecordPrintedCheque(run.cheque, printer, true);

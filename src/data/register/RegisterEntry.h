@@ -3,6 +3,7 @@
 #include "ChequeComposition.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 namespace kivo {
@@ -40,6 +41,13 @@ struct RegisterEntry {
                                    const QString &printer, const QDate &today);
     // A marked row of a grouped payment (always printed on the matrix printer).
     static RegisterEntry forQueueRow(const ChequeData &screen, const QueueCheque &row);
+
+    // The text columns, in the register's order, each with the member that holds it.
+    struct TextColumn {
+        const char *name;
+        QString RegisterEntry::*member;
+    };
+    static const QList<TextColumn> &textColumns();
 };
 
 // The stored text of the matrix printer kind, used for every queue row.
