@@ -22,8 +22,9 @@ JournalReplay::JournalReplay(fb::Attachment &attachment, ChequeJournal &journal,
 void JournalReplay::run()
 {
     Tally tally;
+    QList<ChequeJournal::Entry> kept;
     try {
-        const QList<ChequeJournal::Entry> kept = m_journal.entries();
+        kept = m_journal.entries();
         QList<int> entities;
         for (const ChequeJournal::Entry &entry : kept)
             if (!entities.contains(entry.entityCode))
@@ -43,6 +44,16 @@ void JournalReplay::run()
             tally.failure = error.message();
     } catch (const Error &error) {
         tally.failure = error.message();
+    }
+    if (!tally.failure.isEmpty()) {
+        // The cheques the failure left unsettled are named too.
+        QSet<QString> settled;
+        for (const QList<RegisterEntry> *list : {&tally.recorded, &tally.found, &tally.held, &tally.refused})
+            for (const RegisterEntry &cheque : *list)
+                settled.insert(RecordingMessages::chequeName(cheque));
+        for (const ChequeJournal::Entry &entry : std::as_const(kept))
+            if (!settled.contains(RecordingMessages::chequeName(entry.cheque)))
+                tally.unrecorded.append(entry.cheque);
     }
     tell(tally);
 }
@@ -100,13 +111,14 @@ void JournalReplay::tell(const Tally &tally)
                 + QStringLiteral("): ") + RecordingMessages::chequeList(tally.refused)
                 + QStringLiteral(". Eles continuam guardados nesta estação; informe ao responsável pela lista de "
                                  "cheques impressos.");
+    if (!tally.unrecorded.isEmpty())
+        lines << QStringLiteral("Não gravados agora: ") + RecordingMessages::chequeList(tally.unrecorded)
+                + QStringLiteral(". Eles continuam guardados nesta estação e serão gravados na próxima vez.");
     if (!lines.isEmpty())
         lines.prepend(QStringLiteral("Cheques impressos nesta estação enquanto o servidor do banco de dados estava "
                                      "fora do ar:"));
     if (!tally.failure.isEmpty())
-        lines << QStringLiteral("Ocorreram problemas com os cheques guardados nesta estação (os que não foram gravados "
-                                "continuam guardados e serão gravados na próxima vez):\r\n")
-                + tally.failure;
+        lines << QStringLiteral("Ocorreram problemas:\r\n") + tally.failure;
     for (const auto &[location, count] : tally.otherDatabases)
         lines << QStringLiteral("Esta estação guarda ainda %1 cheque(s) impresso(s) para outra base de dados (%2), "
                                 "que serão gravados quando o programa abrir essa base.")

@@ -36,6 +36,7 @@ private:
         QList<RegisterEntry> refused;
         QSet<QString> refusals;
         QString failure;
+        QList<RegisterEntry> unrecorded; // left by the failure
         QList<QPair<QString, int>> otherDatabases;
     };
     void record(int entityCode, const QList<RegisterEntry> &cheques, Tally &tally);
