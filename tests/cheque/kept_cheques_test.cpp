@@ -178,14 +178,16 @@ TEST_F(KeptChequesTest, AKeptChequeCountsAsPrintedUntilTheRegisterHoldsIt)
     const QString kept = QString::fromUtf8("O Cheque Nº 900001\rBanco: 001 - Agência: 0123-4 - Conta: 1234-5\r\r"
                                            "Já foi impresso nesta estação e aguarda a gravação na Lista de Cheques "
                                            "Impressos, Deseja Continuar?");
-    // Asked with the server still out of reach: the journal answers alone.
-    ChequeRegister down = unreachable(prompt, &journal);
-    EXPECT_EQ(down.checkDuplicate(cheque("900001")), ChequeRegister::DuplicateCheck::Stop);
+    // Not yet in the register (another station held it when the journal was replayed, or
+    // another program of the station kept it).
+    ChequeRegister chequeRegister = reachable(prompt, &journal);
+    EXPECT_EQ(chequeRegister.checkDuplicate(cheque("900001")), ChequeRegister::DuplicateCheck::Stop);
     prompt.answer(Yes);
-    EXPECT_EQ(down.checkDuplicate(cheque("900001")), ChequeRegister::DuplicateCheck::Reprint);
+    EXPECT_EQ(chequeRegister.checkDuplicate(cheque("900001")), ChequeRegister::DuplicateCheck::Reprint);
     EXPECT_EQ(prompt.texts(), (QStringList{kept, kept}));
     EXPECT_EQ(prompt.shown().front().message.defaultButton, No);
-    const auto registered = down.registeredCheque("001", "0123-4", "1234-5", "900001");
+    EXPECT_EQ(chequeRegister.checkDuplicate(cheque("900002")), ChequeRegister::DuplicateCheck::NewCheque);
+    const auto registered = chequeRegister.registeredCheque("001", "0123-4", "1234-5", "900001");
     ASSERT_TRUE(registered);
     EXPECT_TRUE(registered->kept);
     EXPECT_EQ(registered->amount, 1234.56);

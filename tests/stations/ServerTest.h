@@ -24,4 +24,10 @@ protected:
     QString account;
 };
 
+// Starts the server again at the end of a test that stopped it, whatever happened.
+struct ServerBackAtTheEnd {
+    const TestServer &server;
+    ~ServerBackAtTheEnd() { server.start(); }
+};
+
 } // namespace kivo::test

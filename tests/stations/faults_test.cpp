@@ -84,12 +84,6 @@ TEST_F(StationFaults, AStationKilledInAGroupedRecordingLeavesNoRowAndTheNextStar
     EXPECT_TRUE(chequesTwice(rows).empty());
 }
 
-// Starts the server again at the end of a test that stopped it, whatever happened.
-struct ServerBackAtTheEnd {
-    const TestServer &server;
-    ~ServerBackAtTheEnd() { server.start(); }
-};
-
 TEST_F(StationFaults, AServerStoppedMidRunIsReportedAndTheStationGoesOnOnceItIsBack)
 {
     ServerStation folder(server);

@@ -64,8 +64,10 @@ bool ChequeRegister::isRegistered(const QString &bankCode, const QString &agency
 ChequeRegister::DuplicateCheck ChequeRegister::checkDuplicate(const ChequeData &data)
 {
     const QString chequeNumber = chequeNumberOfSource(data);
-    const bool kept = keptCheque(data.bankCode, data.agency, data.account, chequeNumber).has_value();
-    if (!kept && !isRegistered(data.bankCode, data.agency, data.account, chequeNumber))
+    // The register first: reaching it records what the journal keeps, when it can.
+    const bool registered = isRegistered(data.bankCode, data.agency, data.account, chequeNumber);
+    const bool kept = !registered && keptCheque(data.bankCode, data.agency, data.account, chequeNumber);
+    if (!registered && !kept)
         return DuplicateCheck::NewCheque;
 
     const QString question = QStringLiteral("O Cheque Nº ") + chequeNumber + u'\r'
@@ -88,8 +90,6 @@ std::optional<ChequeRegister::RegisteredCheque> ChequeRegister::registeredCheque
                                                                                  const QString &account,
                                                                                  const QString &chequeNumber)
 {
-    if (const std::optional<RegisterEntry> kept = keptCheque(bankCode, agency, account, chequeNumber))
-        return RegisteredCheque{kept->payee, kept->amount, kept->date, false, true};
     fb::Transaction transaction = connection().begin(fb::TransactionOptions::readOnlyCommitted());
     const auto rows = fb::queryRows(transaction,
                                     QStringLiteral("SELECT FIRST 1 FAVORECIDO, VALOR, DATA, EXCLUIDO "
@@ -97,8 +97,11 @@ std::optional<ChequeRegister::RegisteredCheque> ChequeRegister::registeredCheque
                                         + RegisterWriter::sameChequeCondition() + QStringLiteral(" ORDER BY NUMERO"),
                                     RegisterWriter::sameChequeParams(bankCode, agency, account, chequeNumber));
     transaction.commit();
-    if (rows.empty())
+    if (rows.empty()) {
+        if (const std::optional<RegisterEntry> kept = keptCheque(bankCode, agency, account, chequeNumber))
+            return RegisteredCheque{kept->payee, kept->amount, kept->date, false, true};
         return std::nullopt;
+    }
     const QVariantList &row = rows.front();
     return RegisteredCheque{row[0].toString(), row[1].toDouble(), row[2].toDate(), !row[3].toString().isEmpty()};
 }

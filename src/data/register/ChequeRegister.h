@@ -42,14 +42,14 @@ public:
     };
 
     // Looks for the cheque (bank, agency, account and cheque number compared in capitals,
-    // deleted rows included), in the journal first. When found, asks whether to go on; on Yes
-    // every matching row is made live again.
+    // deleted rows included), then among the ones the journal keeps. When found, asks whether
+    // to go on; on Yes every matching row is made live again.
     DuplicateCheck checkDuplicate(const ChequeData &data);
     bool isRegistered(const QString &bankCode, const QString &agency, const QString &account,
                       const QString &chequeNumber);
 
-    // What the register holds for a cheque (its first row, deleted ones included), for the
-    // clerk to compare with the cheque about to be printed.
+    // What the register holds for a cheque (its first row, deleted ones included), or else what
+    // the journal keeps of it, for the clerk to compare with the cheque about to be printed.
     struct RegisteredCheque {
         QString payee;
         double amount = 0;
