@@ -1,55 +1,20 @@
 #include "QStringPrinter.h"
 
-#include "FixedClock.h"
-#include "ScriptedPrompt.h"
-#include "TestDatabase.h"
+#include "RegisterFixture.h"
 #include "firebird/ConnectionLoss.h"
-#include "firebird/Statement.h"
 #include "register/ChequeJournal.h"
-#include "register/ChequeRegister.h"
 #include "register/JournalReplay.h"
 #include "register/RecordingMessages.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
 using namespace kivo;
-using kivo::test::FixedClock;
-using kivo::test::ScriptedPrompt;
 using kivo::test::TestDatabase;
 
 const QString here = QStringLiteral("db01/3050:/srv/kivo/ARQ2024/KIVO2024.FDB");
 const QString lastYear = QStringLiteral("db01/3050:/srv/kivo/ARQ2023/KIVO2023.FDB");
-
-// The register's fixture: 850001 (live) and 850010 (deleted) on bank 001, agency 0123-4,
-// account 1234-5, rows 1 to 3; GEN_CHEQUES gives 4 next.
-ChequeData cheque(const QString &number)
-{
-    ChequeData data;
-    data.sourceKind = SourceKind::BankTransfer;
-    data.bankCode = "001";
-    data.agency = "0123-4";
-    data.account = "1234-5";
-    data.transferChequeNumber = number;
-    data.amountText = "1.234,56";
-    data.payee = QString::fromUtf8("JOSÉ DA CONCEIÇÃO");
-    data.originalPayee = QString::fromUtf8("José da Conceição");
-    data.city = QString::fromUtf8("são teste");
-    data.dateText = "15/03/2024";
-    data.history = "TRANSFERENCIA 13\nSEGUNDA LINHA";
-    data.transfer = "13";
-    return data;
-}
-
-RegisterEntry printed(const QString &number, const QDate &today = QDate(2024, 3, 15))
-{
-    const ChequeData data = cheque(number);
-    return RegisterEntry::forCheque(data, composeCheque(data), "MATRICIAL", today);
-}
 
 // Records every message, with how many cheques the journal held when it was shown.
 class WatchingPrompt final : public Prompt {
@@ -70,14 +35,15 @@ private:
     ChequeJournal &m_journal;
 };
 
-class KeptChequesTest : public testing::Test {
-public: // the cases of a table reach the fixture
-    void SetUp() override
+// The register's fixture, with the station's journal.
+class KeptChequesTest : public test::ChequeRegisterTest {
+protected:
+    // The cheque as printed, for a row of the register dated `day`.
+    RegisterEntry printed(const QString &number, const QDate &day = QDate(2024, 3, 15)) const
     {
-        ASSERT_TRUE(folder.isValid());
-        db = fb::Attachment::connect(TestDatabase::params(TestDatabase::createCopy(folder.path())));
+        const ChequeData data = cheque(number);
+        return RegisterEntry::forCheque(data, composeCheque(data), "MATRICIAL", day);
     }
-
     // A register whose server is out of reach: every connection it asks for is lost.
     ChequeRegister unreachable(Prompt &prompt, ChequeJournal *journal)
     {
@@ -86,19 +52,6 @@ public: // the cases of a table reach the fixture
     ChequeRegister reachable(Prompt &prompt, ChequeJournal *journal)
     {
         return ChequeRegister([this]() -> fb::Attachment & { return *db; }, prompt, clock, 1, {}, journal);
-    }
-    QVariant scalar(const QString &sql, const QVariantList &params = {})
-    {
-        fb::Transaction t = db->begin();
-        QVariant v = fb::queryValue(t, sql, params);
-        t.commit();
-        return v;
-    }
-    void exec(const QString &sql)
-    {
-        fb::Transaction t = db->begin();
-        fb::execute(t, sql);
-        t.commit();
     }
     int rowsOf(const QString &number)
     {
@@ -112,11 +65,7 @@ public: // the cases of a table reach the fixture
         return numbers;
     }
 
-    QTemporaryDir folder;
     QTemporaryDir station;
-    std::optional<fb::Attachment> db;
-    ScriptedPrompt prompt;
-    FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 31))};
     ChequeJournal journal{station.path(), here, prompt};
 };
 
@@ -129,8 +78,8 @@ TEST_F(KeptChequesTest, APrintedChequeTheLostConnectionKeptOutOfTheRegisterIsKep
         QList<RegisterEntry> cheques;
     };
     const Case cases[] = {
-        {"single cheque", [](ChequeRegister &r) { r.RecordPrintedCheque(cheque("900001"), "MATRICIAL", true); },
-         {printed("900001")}},
+        {"single cheque", [&](ChequeRegister &r) { r.RecordPrintedCheque(cheque("900001"), "MATRICIAL", true); },
+         {printed("900001", clock.today())}},
         {"grouped run", [&](ChequeRegister &r) { r.RecordPrintedCheque(group); }, group},
     };
     for (const Case &c : cases) {
@@ -166,7 +115,7 @@ TEST_F(KeptChequesTest, AChequeTheStationCannotKeepIsToldToBeNotedDown)
     ASSERT_EQ(prompt.texts().size(), 1);
     const QString told = prompt.texts().front();
     EXPECT_TRUE(told.startsWith("Ocorreram problemas:\r\n"
-                                + RecordingMessages::connectionLost({printed("900001")}, false) + "\r\n"
+                                + RecordingMessages::connectionLost({printed("900001", clock.today())}, false) + "\r\n"
                                 + QString::fromUtf8("Não foi possível gravar o arquivo \"")
                                 + station.filePath("sem-pasta/CHEQUES_A_GRAVAR.JSON")))
         << told.toStdString();
@@ -208,7 +157,7 @@ TEST_F(KeptChequesTest, TheReplayRecordsEachKeptChequeOnceAndLetsItGoOnlyOnceThe
 {
     const QString header = QString::fromUtf8(
         "Cheques impressos nesta estação enquanto o servidor do banco de dados estava fora do ar:\r\n");
-    const auto named = [](const QStringList &numbers) {
+    const auto named = [this](const QStringList &numbers) {
         QList<RegisterEntry> entries;
         for (const QString &number : numbers)
             entries << printed(number);
@@ -218,7 +167,7 @@ TEST_F(KeptChequesTest, TheReplayRecordsEachKeptChequeOnceAndLetsItGoOnlyOnceThe
         const char *what;
         QStringList kept;
         QStringList keptForLastYear;
-        std::function<void(KeptChequesTest &)> before;
+        std::function<void()> before;
         QStringList recorded; // rows added
         QStringList left;     // still kept
         QString told;         // the start of what is said; nothing said when empty
@@ -234,13 +183,13 @@ TEST_F(KeptChequesTest, TheReplayRecordsEachKeptChequeOnceAndLetsItGoOnlyOnceThe
              + named({"850001", "850010"}) + ".",
          PromptIcon::Information},
         {"one refused by the database", {"900001", "900002"}, {},
-         [](KeptChequesTest &t) { t.exec("ALTER SEQUENCE GEN_CHEQUES RESTART WITH 2"); }, {"900002"}, {"900001"},
+         [this] { exec("ALTER SEQUENCE GEN_CHEQUES RESTART WITH 2"); }, {"900002"}, {"900001"},
          header + "Gravados agora na lista de cheques impressos: " + named({"900002"}) + ".\r\n"
              + "Recusados pelo banco de dados (",
          PromptIcon::Warning},
-        {"recording switched off", {"900001"}, {}, [](KeptChequesTest &t) { t.exec("UPDATE CADCLI SET CHEQUE_SALVA = 'N'"); },
+        {"recording switched off", {"900001"}, {}, [this] { exec("UPDATE CADCLI SET CHEQUE_SALVA = 'N'"); },
          {}, {}, {}, PromptIcon::None},
-        {"the connection fails", {"900001"}, {}, [](KeptChequesTest &t) { t.db->close(); }, {}, {"900001"},
+        {"the connection fails", {"900001"}, {}, [this] { db->close(); }, {}, {"900001"},
          header + QString::fromUtf8("Não gravados agora: ") + named({"900001"})
              + QString::fromUtf8(". Eles continuam guardados nesta estação e serão gravados na próxima vez.\r\n"
                                  "Ocorreram problemas:\r\n"),
@@ -254,7 +203,7 @@ TEST_F(KeptChequesTest, TheReplayRecordsEachKeptChequeOnceAndLetsItGoOnlyOnceThe
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir caseFolder;
-        const QString path = TestDatabase::createCopy(caseFolder.path());
+        path = TestDatabase::createCopy(caseFolder.path());
         db = fb::Attachment::connect(TestDatabase::params(path));
         QFile::remove(journal.path());
         prompt.clear();
@@ -268,7 +217,7 @@ TEST_F(KeptChequesTest, TheReplayRecordsEachKeptChequeOnceAndLetsItGoOnlyOnceThe
         keep(lastYear, c.keptForLastYear);
         const int rowsBefore = scalar("SELECT COUNT(*) FROM CHEQUE_CONTROLE").toInt();
         if (c.before)
-            c.before(*this);
+            c.before();
 
         JournalReplay(*db, journal, prompt, {}).run();
 
@@ -295,7 +244,7 @@ TEST_F(KeptChequesTest, TheReplayRecordsEachKeptChequeOnceAndLetsItGoOnlyOnceThe
                              "CAST(DATA AS VARCHAR(10)) FROM CHEQUE_CONTROLE WHERE CHEQUE = ?",
                              {number})
                           .toString(),
-                      "7|MATRICIAL|JOSE DA CONCEICAO|REF. TRANSF.: 13|2024-03-15");
+                      "7|MATRICIAL|JOSE DA CONCEICAO|REF. EMPENHO/PARC.: 102/|2024-03-15");
         }
     }
 }

@@ -84,7 +84,7 @@ template <typename Change> void ChequeJournal::change(Change change)
                                    "Tente de novo em instantes.")
                         .arg(QDir::toNativeSeparators(m_path), whatItHolds));
     }
-    QList<Stored> stored = readLocked();
+    QList<Stored> stored = read(true);
     if (change(stored))
         write(stored);
 }
@@ -151,32 +151,25 @@ void ChequeJournal::forget(const QList<RegisterEntry> &recorded)
     });
 }
 
-QList<ChequeJournal::Stored> ChequeJournal::read()
+QList<ChequeJournal::Stored> ChequeJournal::read(bool underLock)
 {
-    // The file is only ever replaced whole, so it reads without the lock; a damaged one is
-    // looked at again under the lock before it is set aside.
     const QByteArray bytes = contents();
     if (bytes.isNull())
         return {};
     if (std::optional<QList<Stored>> stored = parse(bytes))
         return *stored;
+    if (underLock) {
+        setAside();
+        return {};
+    }
+    // The file is only ever replaced whole, so it reads without the lock; a damaged one is
+    // looked at again under the lock before it is set aside.
     QList<Stored> stored;
     change([&](const QList<Stored> &current) {
         stored = current;
         return false;
     });
     return stored;
-}
-
-QList<ChequeJournal::Stored> ChequeJournal::readLocked()
-{
-    const QByteArray bytes = contents();
-    if (bytes.isNull())
-        return {};
-    if (std::optional<QList<Stored>> stored = parse(bytes))
-        return *stored;
-    setAside();
-    return {};
 }
 
 QByteArray ChequeJournal::contents() const

@@ -54,8 +54,8 @@ private:
         QString location;
         Entry entry;
     };
-    QList<Stored> read();
-    QList<Stored> readLocked();
+    // A damaged file read under the lock is set aside.
+    QList<Stored> read(bool underLock = false);
     // The entries of the file; nothing when it does not exist or is damaged.
     std::optional<QList<Stored>> parse(const QByteArray &bytes) const;
     QByteArray contents() const;
