@@ -288,7 +288,7 @@ std::optional<ReportDocument> GroupedRun::layOut(QList<Row> &rows, RunProgress &
 
 bool GroupedRun::settleRegistered(QList<Row> &rows)
 {
-    ChequeRegister chequeRegister(m_dm.Conexao(), *m_context.prompt, *m_context.clock, m_dm.EntityCode.toInt(), m_dm.TD);
+    ChequeRegister chequeRegister = m_dm.chequeRegister(*m_context.prompt, *m_context.clock);
     QStringList found;
     for (Row &row : rows) {
         const QueueCheque &c = row.cheque;
@@ -299,7 +299,9 @@ bool GroupedRun::settleRegistered(QList<Row> &rows)
         found << QStringLiteral("Cheque %1 (R$ %2, %3) - na lista: R$ %4, %5, de %6%7")
                      .arg(c.chequeNumber, c.amount.format(), Maiusculas(c.payee), amountText(registered->amount),
                           registered->payee, formatDateText(registered->date),
-                          registered->deleted ? QStringLiteral(", excluído") : QString());
+                          registered->kept      ? QStringLiteral(", impresso nesta estação e ainda não gravado")
+                          : registered->deleted ? QStringLiteral(", excluído")
+                                                : QString());
     }
     if (found.isEmpty())
         return true;
@@ -348,7 +350,7 @@ void GroupedRun::stampOrderLines(const QList<Row> &rows)
 
 void GroupedRun::recordPrinted(const QList<Row> &rows, RunProgress &progress)
 {
-    ChequeRegister chequeRegister(m_dm.Conexao(), *m_context.prompt, *m_context.clock, m_dm.EntityCode.toInt(), m_dm.TD);
+    ChequeRegister chequeRegister = m_dm.chequeRegister(*m_context.prompt, *m_context.clock);
     QList<RegisterEntry> entries;
     QList<RegisterEntry> reprints; // made live again in the same transaction as the new rows
     for (const Row &row : rows)

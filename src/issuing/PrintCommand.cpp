@@ -81,7 +81,7 @@ void PrintCommand::run()
         || !AlreadyPaidCheck(m_dm.Conexao(), m_dm.EntityCode.toInt())
                 .accepted(*m_context.prompt, m_screen.chequeData(), m_screen.loadedOrderLine()))
         return;
-    ChequeRegister chequeRegister(m_dm.Conexao(), *m_context.prompt, *m_context.clock, m_dm.EntityCode.toInt(), m_dm.TD);
+    ChequeRegister chequeRegister = m_dm.chequeRegister(*m_context.prompt, *m_context.clock);
     const ChequeRegister::DuplicateCheck check = chequeRegister.checkDuplicate(m_screen.chequeData());
     if (check == ChequeRegister::DuplicateCheck::Stop)
         return;
@@ -328,7 +328,7 @@ void PrintCommand::record(const Run &run)
     // to print it (a device failure included: its leaf may be spoiled).
     if (!run.outcome.reachedThePrinter())
         return;
-    ChequeRegister chequeRegister(m_dm.Conexao(), *m_context.prompt, *m_context.clock, m_dm.EntityCode.toInt(), m_dm.TD);
+    ChequeRegister chequeRegister = m_dm.chequeRegister(*m_context.prompt, *m_context.clock);
     const QString printer =
         QString::fromUtf8(printerKindInfo(m_screen.printerKind().value_or(PrinterKind::Bematech)).storedText);
     chequeRegister.RecordPrintedCheque(run.cheque, printer, run.newCheque, run.words);

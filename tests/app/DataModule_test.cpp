@@ -2,6 +2,8 @@
 #include "DatabaseError.h"
 #include "module/ProgramTermination.h"
 #include "module/TDM.h"
+#include "register/ChequeJournal.h"
+#include "settings/ResolveInstallPath.h"
 #include "settings/TestDatabaseConnection.h"
 
 #include "firebird/Numeric.h"
@@ -150,6 +152,35 @@ TEST_F(DataModuleTest, ChequeRegisterOpensEmptyAndPipelinesOfferCustomerAndLogo)
     EXPECT_EQ(logo.front().value("MOSTRA").toString(), "S");
     EXPECT_FALSE(logo.front().value("LOGO").toByteArray().isEmpty());
     EXPECT_TRUE(dm.reportPipeline("Outro").isEmpty());
+}
+
+TEST_F(DataModuleTest, TheChequesTheStationKeptAreRecordedWhenTheProgramStartsOnTheirDatabase)
+{
+    // Printed on the matrix printer while the server was off, before the program was closed.
+    RegisterEntry printed;
+    printed.date = QDate(2024, 3, 15);
+    printed.bankCode = "001";
+    printed.agency = "0123-4";
+    printed.account = "1234-5";
+    printed.chequeNumber = "850118";
+    printed.amount = 350.0;
+    printed.payee = printed.originalPayee = "FORNECEDOR DA TRANSFERENCIA";
+    printed.printer = "MATRICIAL";
+    printed.reference = "REF. TRANSF.: 13";
+    const QString database = ResolveInstallPath(installation.environment(), "B") + "KIVO2024.FDB";
+    ChequeJournal journal(installation.programFolder(), database, prompt);
+    journal.keep({{printed, 1, QDateTime(QDate(2024, 3, 15), QTime(10, 31))}});
+
+    dm.Conexao();
+    EXPECT_EQ(prompt.texts(),
+              QStringList{"Cheques impressos nesta estação enquanto o servidor do banco de dados estava fora do ar:\r\n"
+                          "Gravados agora na lista de cheques impressos: Nº 850118 (Banco 001, Agência 0123-4, "
+                          "Conta 1234-5)."});
+    EXPECT_TRUE(journal.entries().isEmpty());
+    // Once: the connection in use records nothing more.
+    dm.Conexao();
+    EXPECT_EQ(dm.queryValue("SELECT COUNT(*) FROM CHEQUE_CONTROLE WHERE CHEQUE = '850118'").toInt(), 1);
+    EXPECT_EQ(prompt.shown().size(), 1);
 }
 
 TEST_F(DataModuleTest, ShortStatementsJoinTheActiveTransaction)

@@ -12,8 +12,10 @@
 #include "devices/Devices.h"
 #include "devices/PrinterErrorReporter.h"
 #include "devices/SimulatedDevice.h"
+#include "register/ChequeJournal.h"
 #include "report/ChequeDataFiles.h"
 #include "report/FileReportSink.h"
+#include "settings/ResolveInstallPath.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -103,6 +105,29 @@ protected:
         QFile file(devices->simulator().portFilePath(port));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    // The journal in which the station keeps the cheques it printed and could not record.
+    ChequeJournal stationJournal()
+    {
+        return ChequeJournal(installation.programFolder(),
+                             ResolveInstallPath(installation.environment(), QStringLiteral("B"))
+                                 + QStringLiteral("KIVO%1.FDB").arg(installation.year()),
+                             prompt);
+    }
+    // Keeps a printed cheque in the station's journal, as the lost connection left it.
+    void keepPrinted(const QString &account, const QString &number, double amount, const QDate &date)
+    {
+        RegisterEntry printed;
+        printed.date = date;
+        printed.bankCode = QStringLiteral("001");
+        printed.agency = QStringLiteral("0123-4");
+        printed.account = account;
+        printed.chequeNumber = number;
+        printed.amount = amount;
+        printed.payee = printed.originalPayee = QStringLiteral("JOSE DA CONCEICAO");
+        printed.printer = QStringLiteral("MATRICIAL");
+        stationJournal().keep({{printed, 1, clock.now()}});
+    }
+
     // The words of the n-th PDF written (counting from 0).
     QList<PdfWord> pdfWords(int n = 0) const { return readPdfWords(pdfs.files().value(n)); }
 

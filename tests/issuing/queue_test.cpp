@@ -650,6 +650,28 @@ TEST_F(Queue, MandatoryChequeDataIsEachRowsOwn)
     EXPECT_EQ(recorded().size(), 2u);
 }
 
+TEST_F(Queue, ARowTheStationKeptUnrecordedIsAskedAboutAsTheRegistersOwn)
+{
+    // Cheque 870003 was printed on this station while the server was out of reach.
+    openQueue();
+    keepPrinted(QStringLiteral("4444-4"), QStringLiteral("870003"), 75.0, QDate(2024, 5, 5));
+    search(QStringLiteral("4444-4"));
+    prompt.clear();
+    prompt.answer(No);
+    QTest::mouseClick(queue->btnLista, Qt::LeftButton);
+    settle();
+    ASSERT_FALSE(prompt.texts().isEmpty());
+    EXPECT_TRUE(prompt.texts().first().contains(QString::fromUtf8(
+        "Cheque 870003 (R$ 75,00, JOSÉ DA CONCEIÇÃO) - na lista: R$ 75,00, JOSE DA CONCEICAO, de 05/05/2024, "
+        "impresso nesta estação e ainda não gravado")))
+        << prompt.texts().first().toStdString();
+    QStringList cheques;
+    for (const auto &row : recorded())
+        cheques << row[0].toString();
+    EXPECT_EQ(cheques, QStringList{"870001"});
+    EXPECT_EQ(stationJournal().entries().size(), 1);
+}
+
 TEST_F(Queue, VoltarHidesTheQueueAndTheCommandIsBackToOneCheque)
 {
     TImpCheque &s = openQueue();

@@ -59,6 +59,12 @@ void StationProcess::kill()
     readOutput();
 }
 
+void StationProcess::send(const QString &line)
+{
+    m_process->write(line.toUtf8() + '\n');
+    m_process->waitForBytesWritten(30000);
+}
+
 QStringList StationProcess::lines()
 {
     readOutput();

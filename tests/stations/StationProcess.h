@@ -19,6 +19,7 @@ public:
     // Reads what the station printed so far; true once a line equal to `line` came.
     bool waitForLine(const QString &line, int timeoutMs);
     void kill(); // SIGKILL, as a station switched off
+    void send(const QString &line); // a line on the station's input
 
     QStringList lines(); // its output lines so far
     QString errors();    // its messages so far

@@ -9,6 +9,11 @@
 //       printer one by one, each number written to IMPRESSO.TXT in the program folder as it
 //       goes, until the printer runs out of forms with a tenth of them left; "P <printed>"
 //       then, and the grouped recording of the printed cheques: "G <recorded>".
+//   kivo_test_station <program folder> kept <station> <account> <number> 1
+//       one cheque as the print command prints it, on the data module's register: duplicate
+//       check, the cheque written to IMPRESSO.TXT, "P <n>"; a line on its input, then the
+//       recording ("R <n>" or "N <n>"); another line, then the next action reaches the database
+//       ("A") and the same cheque is printed again ("D <n>" when the register asks).
 // The station's name is the printer text of its rows. Messages go to standard error.
 #include "ChequeComposition.h"
 #include "StationCheque.h"
@@ -24,6 +29,7 @@
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -65,6 +71,48 @@ int single(TDM &dm, ChequeRegister &chequeRegister, const QString &folder, const
     return 0;
 }
 
+// Waits for the test to say go on.
+void awaitInput()
+{
+    char line[64];
+    if (!std::fgets(line, sizeof line, stdin))
+        std::exit(3);
+}
+
+void printOnTheStation(const QString &folder, int number)
+{
+    QFile printer(QDir(folder).filePath(QStringLiteral("IMPRESSO.TXT")));
+    if (!printer.open(QIODevice::Append | QIODevice::Text))
+        std::exit(1);
+    printer.write(QByteArray::number(number) + '\n');
+}
+
+// Prints the cheque unless the register asks first; the recording waits for the test.
+void printKept(TDM &dm, Prompt &prompt, const Clock &clock, const QString &folder, const QString &station,
+               const ChequeData &data, int number)
+{
+    if (dm.chequeRegister(prompt, clock).checkDuplicate(data) != ChequeRegister::DuplicateCheck::NewCheque) {
+        say("D", number);
+        return;
+    }
+    printOnTheStation(folder, number);
+    say("P", number);
+    awaitInput();
+    say(dm.chequeRegister(prompt, clock).RecordPrintedCheque(data, station, true).recorded ? "R" : "N", number);
+}
+
+int kept(TDM &dm, Prompt &prompt, const Clock &clock, const QString &folder, const QString &station,
+         const QString &account, int number)
+{
+    const ChequeData data = test::stationCheque(account, number);
+    printKept(dm, prompt, clock, folder, station, data, number);
+    awaitInput();
+    dm.Conexao();
+    say("A", number);
+    printKept(dm, prompt, clock, folder, station, data, number);
+    return 0;
+}
+
 // The cheques a station's printer takes before its forms run out.
 int printableOf(int count)
 {
@@ -100,8 +148,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() != 6 || (args[1] != QLatin1String("single") && args[1] != QLatin1String("group"))) {
-        std::fprintf(stderr, "uso: %s <pasta> single|group <estação> <conta> <primeiro> <quantos>\n", argv[0]);
+    const QStringList modes{QStringLiteral("single"), QStringLiteral("group"), QStringLiteral("kept")};
+    if (args.size() != 6 || !modes.contains(args[1])) {
+        std::fprintf(stderr, "uso: %s <pasta> single|group|kept <estação> <conta> <primeiro> <quantos>\n", argv[0]);
         return 2;
     }
     const QString folder = args[0];
@@ -111,9 +160,12 @@ int main(int argc, char **argv)
     SystemClock clock;
     try {
         TDM dm(prompt, environment);
+        dm.EntityCode = QStringLiteral("1");
         ChequeRegister chequeRegister(dm.Conexao(), prompt, clock, 1, dm.TD);
         const int first = args[4].toInt();
         const int count = args[5].toInt();
+        if (args[1] == QLatin1String("kept"))
+            return kept(dm, prompt, clock, folder, args[2], args[3], first);
         return args[1] == QLatin1String("single")
             ? single(dm, chequeRegister, folder, args[2], args[3], first, count)
             : group(chequeRegister, clock, folder, args[2], args[3], first, count);

@@ -1,13 +1,13 @@
 #include "ConnectionLoss.h"
 
-#include "DatabaseError.h"
-
 #include <ibase.h>
 
 namespace kivo::fb {
 
 bool isConnectionLoss(const DatabaseError &error)
 {
+    if (dynamic_cast<const ConnectionLost *>(&error))
+        return true;
     constexpr qint64 codes[] = {isc_network_error, isc_net_connect_err, isc_net_read_err,
                                 isc_net_write_err, isc_conn_lost,       isc_lost_db_connection,
                                 isc_att_shutdown,  isc_shutdown};

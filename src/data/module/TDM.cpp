@@ -1,6 +1,9 @@
 #include "TDM.h"
 
+#include "register/ChequeJournal.h"
+#include "register/ChequeRegister.h"
 #include "register/ChequeRegisterTable.h"
+#include "register/JournalReplay.h"
 
 #include "ProgramTermination.h"
 #include "ShowConstraintError.h"
@@ -10,8 +13,11 @@
 #include "firebird/Statement.h"
 #include "schema/SchemaCheck.h"
 #include "settings/InstallSettings.h"
+#include "settings/LocateSettingsFolder.h"
 #include "settings/ResolveInstallPath.h"
 #include "settings/TestDatabaseConnection.h"
+
+#include <QScopeGuard>
 
 namespace kivo {
 
@@ -133,11 +139,32 @@ fb::Attachment &TDM::Conexao()
 {
     if (!m_conexao) {
         m_conexao = ConexaoBeforeConnect();
+        m_journal = std::make_unique<ChequeJournal>(programFolderOf(m_environment), m_params.database, m_prompt);
         checkSchema();
+        recordKeptCheques();
     } else if (!m_conexao->ping()) {
         reconnect();
+        recordKeptCheques();
     }
     return *m_conexao;
+}
+
+void TDM::recordKeptCheques()
+{
+    // Its messages open a loop of their own, in which another action may reach here again.
+    if (m_recordingKept)
+        return;
+    m_recordingKept = true;
+    const auto done = qScopeGuard([this] { m_recordingKept = false; });
+    JournalReplay(*m_conexao, *m_journal, m_prompt, TD).run();
+}
+
+ChequeRegister TDM::chequeRegister(Prompt &prompt, const Clock &clock)
+{
+    if (!m_journal)
+        Conexao(); // the journal belongs to the database connected
+    return ChequeRegister([this]() -> fb::Attachment & { return Conexao(); }, prompt, clock, EntityCode.toInt(), TD,
+                          m_journal.get());
 }
 
 void TDM::checkSchema()
@@ -156,7 +183,7 @@ void TDM::reconnect()
         // Assigned in place: whoever holds the connection sees the new one.
         *m_conexao = fb::Attachment::connect(m_params);
     } catch (const DatabaseError &error) {
-        throw DatabaseError(fb::connectionLossMessage(), {}, error.sqlCode());
+        throw fb::ConnectionLost(error.sqlCode());
     }
 }
 

@@ -7,10 +7,14 @@
 
 #include <QObject>
 #include <QVariantMap>
+#include <memory>
 #include <optional>
 
 namespace kivo {
 
+class ChequeJournal;
+class ChequeRegister;
+class Clock;
 class Environment;
 class Prompt;
 
@@ -27,9 +31,15 @@ public:
     // The connection, opened on first use after ConexaoBeforeConnect; a database the module's
     // upgrade has not reached yet is then told, with what to run and who runs it. A connection lost since
     // (server stopped, network down) is opened again here; while that fails, a DatabaseError
-    // with connectionLossMessage is raised and the next call tries again.
+    // with connectionLossMessage is raised and the next call tries again. Each time it opens,
+    // the cheques the station's journal keeps are recorded first.
     fb::Attachment &Conexao();
     bool isConnected() const;
+
+    // The register of printed cheques on this connection, for the entity: a cheque printed
+    // while the server is out of reach is kept in the station's journal (the program folder),
+    // and counts as printed until it is recorded.
+    ChequeRegister chequeRegister(Prompt &prompt, const Clock &clock);
 
     // Descriptors of the saves (TD) and of the bank-enabling command (TDHabilitar), both
     // read committed, waiting on locks.
@@ -91,6 +101,7 @@ public:
 private:
     void reconnect();
     void checkSchema();
+    void recordKeptCheques();
     void DataModuleCreate(UnhandledErrorHandler::Handler appException);
     template <typename Work> auto inTransaction(bool writes, Work work);
 
@@ -98,6 +109,8 @@ private:
     const Environment &m_environment;
     fb::ConnectionParams m_params;
     std::optional<fb::Attachment> m_conexao;
+    std::unique_ptr<ChequeJournal> m_journal; // of the database connected
+    bool m_recordingKept = false;
 };
 
 } // namespace kivo

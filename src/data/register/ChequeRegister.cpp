@@ -1,5 +1,6 @@
 #include "ChequeRegister.h"
 
+#include "ChequeJournal.h"
 #include "ChequeSettings.h"
 #include "DatabaseError.h"
 #include "DateText.h"
@@ -16,11 +17,30 @@ namespace kivo {
 
 ChequeRegister::ChequeRegister(fb::Attachment &attachment, Prompt &prompt, const Clock &clock,
                                int entityCode, fb::TransactionOptions saveOptions)
-    : m_attachment(attachment), m_prompt(prompt), m_clock(clock), m_entityCode(entityCode),
-      m_saveOptions(saveOptions)
+    : m_attachment(&attachment), m_prompt(prompt), m_clock(clock), m_entityCode(entityCode),
+      m_saveOptions(recordingOptions(saveOptions))
 {
-    m_saveOptions.wait = true;
-    m_saveOptions.lockTimeoutSeconds = DefaultLockTimeoutSeconds;
+}
+
+ChequeRegister::ChequeRegister(ConnectionSource connection, Prompt &prompt, const Clock &clock, int entityCode,
+                               fb::TransactionOptions saveOptions, ChequeJournal *journal)
+    : m_connectionSource(std::move(connection)), m_journal(journal), m_prompt(prompt), m_clock(clock),
+      m_entityCode(entityCode), m_saveOptions(recordingOptions(saveOptions))
+{
+}
+
+fb::TransactionOptions ChequeRegister::recordingOptions(fb::TransactionOptions saveOptions)
+{
+    saveOptions.wait = true;
+    saveOptions.lockTimeoutSeconds = DefaultLockTimeoutSeconds;
+    return saveOptions;
+}
+
+fb::Attachment &ChequeRegister::connection()
+{
+    if (!m_attachment)
+        m_attachment = &m_connectionSource();
+    return *m_attachment;
 }
 
 void ChequeRegister::setLockTimeout(int seconds)
@@ -31,7 +51,7 @@ void ChequeRegister::setLockTimeout(int seconds)
 bool ChequeRegister::isRegistered(const QString &bankCode, const QString &agency,
                                   const QString &account, const QString &chequeNumber)
 {
-    fb::Transaction transaction = m_attachment.begin(fb::TransactionOptions::readOnlyCommitted());
+    fb::Transaction transaction = connection().begin(fb::TransactionOptions::readOnlyCommitted());
     const bool found = !fb::queryValue(transaction,
                                        QStringLiteral("SELECT FIRST 1 NUMERO FROM CHEQUE_CONTROLE WHERE ")
                                            + RegisterWriter::sameChequeCondition(),
@@ -44,13 +64,18 @@ bool ChequeRegister::isRegistered(const QString &bankCode, const QString &agency
 ChequeRegister::DuplicateCheck ChequeRegister::checkDuplicate(const ChequeData &data)
 {
     const QString chequeNumber = chequeNumberOfSource(data);
-    if (!isRegistered(data.bankCode, data.agency, data.account, chequeNumber))
+    // The register first: reaching it records what the journal keeps, when it can.
+    const bool registered = isRegistered(data.bankCode, data.agency, data.account, chequeNumber);
+    const bool kept = !registered && keptCheque(data.bankCode, data.agency, data.account, chequeNumber);
+    if (!registered && !kept)
         return DuplicateCheck::NewCheque;
 
     const QString question = QStringLiteral("O Cheque Nº ") + chequeNumber + u'\r'
         + QStringLiteral("Banco: ") + data.bankCode + QStringLiteral(" - Agência: ") + data.agency
         + QStringLiteral(" - Conta: ") + data.account + u'\r' + u'\r'
-        + QStringLiteral("Já Consta na Lista de Cheques Impresso, Deseja Continuar?");
+        + (kept ? QStringLiteral("Já foi impresso nesta estação e aguarda a gravação na Lista de Cheques Impressos, "
+                                 "Deseja Continuar?")
+                : QStringLiteral("Já Consta na Lista de Cheques Impresso, Deseja Continuar?"));
     if (!m_prompt.confirm(QStringLiteral("Atenção"), question, PromptIcon::Question, No))
         return DuplicateCheck::Stop;
     return DuplicateCheck::Reprint;
@@ -61,15 +86,18 @@ std::optional<ChequeRegister::RegisteredCheque> ChequeRegister::registeredCheque
                                                                                  const QString &account,
                                                                                  const QString &chequeNumber)
 {
-    fb::Transaction transaction = m_attachment.begin(fb::TransactionOptions::readOnlyCommitted());
+    fb::Transaction transaction = connection().begin(fb::TransactionOptions::readOnlyCommitted());
     const auto rows = fb::queryRows(transaction,
                                     QStringLiteral("SELECT FIRST 1 FAVORECIDO, VALOR, DATA, EXCLUIDO "
                                                    "FROM CHEQUE_CONTROLE WHERE ")
                                         + RegisterWriter::sameChequeCondition() + QStringLiteral(" ORDER BY NUMERO"),
                                     RegisterWriter::sameChequeParams(bankCode, agency, account, chequeNumber));
     transaction.commit();
-    if (rows.empty())
+    if (rows.empty()) {
+        if (const std::optional<RegisterEntry> kept = keptCheque(bankCode, agency, account, chequeNumber))
+            return RegisteredCheque{kept->payee, kept->amount, kept->date, false, true};
         return std::nullopt;
+    }
     const QVariantList &row = rows.front();
     return RegisteredCheque{row[0].toString(), row[1].toDouble(), row[2].toDate(), !row[3].toString().isEmpty()};
 }
@@ -92,7 +120,7 @@ ChequeRegister::Outcome ChequeRegister::RecordPrintedCheque(const ChequeData &da
             texts.setAmountLines(*printedWords);
         entries = {RegisterEntry::forCheque(data, texts, printer, today)};
         // One transaction reads the settings and saves the row: one commit per cheque.
-        fb::Transaction transaction = m_attachment.begin(m_saveOptions);
+        fb::Transaction transaction = connection().begin(m_saveOptions);
         if (!ChequeSettings::read(transaction).recordsCheques())
             return;
         if (data.sourceKind == SourceKind::Commitment && !data.commitmentNumber.trimmed().isEmpty()) {
@@ -122,7 +150,7 @@ void ChequeRegister::reviveReprint(const ChequeData &data, const QString &printe
 {
     reportingFailures({}, [&](bool &committing) {
         const RegisterEntry entry = RegisterEntry::forCheque(data, composeCheque(data), printer, m_clock.today());
-        fb::Transaction transaction = m_attachment.begin(m_saveOptions);
+        fb::Transaction transaction = connection().begin(m_saveOptions);
         RegisterWriter writer(transaction, m_entityCode);
         if (!writer.revive(entry)) {
             transaction.rollback();
@@ -143,7 +171,7 @@ int ChequeRegister::RecordPrintedCheque(const QList<RegisterEntry> &groupedRows,
     int recorded = 0;
     reportingFailures(groupedRows, [&](bool &committing) {
         // The whole run in one transaction, each row under its own savepoint.
-        fb::Transaction transaction = m_attachment.begin(m_saveOptions);
+        fb::Transaction transaction = connection().begin(m_saveOptions);
         const bool records = ChequeSettings::read(transaction).recordsCheques();
         if (!records && reprints.isEmpty())
             return;
@@ -262,7 +290,7 @@ void ChequeRegister::reportingFailures(const QList<RegisterEntry> &entries,
         return;
     } catch (const DatabaseError &error) {
         if (fb::isConnectionLoss(error) && !entries.isEmpty())
-            failure = RecordingMessages::connectionLost(entries, committing);
+            failure = keepUnrecorded(entries, committing);
         else if (fb::isConnectionLoss(error))
             failure = fb::connectionLossMessage();
         else
@@ -274,6 +302,33 @@ void ChequeRegister::reportingFailures(const QList<RegisterEntry> &entries,
     }
     m_prompt.ask({QStringLiteral("Atenção"), QStringLiteral("Ocorreram problemas:\r\n") + failure,
                   PromptIcon::Warning, Ok, Ok});
+}
+
+QString ChequeRegister::keepUnrecorded(const QList<RegisterEntry> &entries, bool duringCommit)
+{
+    if (!m_journal)
+        return RecordingMessages::connectionLost(entries, duringCommit);
+    QList<ChequeJournal::Entry> kept;
+    const QDateTime now = m_clock.now();
+    for (const RegisterEntry &entry : entries)
+        kept.append({entry, m_entityCode, now});
+    // Kept before the user is told, so that what the message promises holds even if the
+    // program ends right after it.
+    try {
+        m_journal->keep(kept);
+    } catch (const Error &error) {
+        return RecordingMessages::connectionLost(entries, duringCommit) + QStringLiteral("\r\n") + error.message();
+    }
+    return RecordingMessages::keptForLater(entries, duringCommit);
+}
+
+std::optional<RegisterEntry> ChequeRegister::keptCheque(const QString &bankCode, const QString &agency,
+                                                        const QString &account, const QString &chequeNumber)
+{
+    if (!m_journal)
+        return std::nullopt;
+    const std::optional<ChequeJournal::Entry> kept = m_journal->find(bankCode, agency, account, chequeNumber);
+    return kept ? std::optional(kept->cheque) : std::nullopt;
 }
 
 QString ChequeRegister::fullAccountOf(fb::Attachment &attachment, const QString &account)

@@ -12,6 +12,7 @@
 
 namespace kivo {
 
+class ChequeJournal;
 class Clock;
 class Prompt;
 
@@ -22,11 +23,17 @@ class Attachment;
 // The register of printed cheques (CHEQUE_CONTROLE): the duplicate check before a cheque is
 // printed and the recording after every print attempt. Built over what the data module
 // hands in: the connection, the seams, the entity and the save descriptor, to which the
-// recording adds a lock timeout.
+// recording adds a lock timeout. With the station's journal, a printed cheque the lost
+// connection kept out of the register is kept there, and counts as printed until recorded.
 class ChequeRegister {
 public:
     ChequeRegister(fb::Attachment &attachment, Prompt &prompt, const Clock &clock,
                    int entityCode, fb::TransactionOptions saveOptions = {});
+    // The connection is asked for on first use, so that a connection that cannot be opened
+    // again fails inside the recording, which then keeps the printed cheques in `journal`.
+    using ConnectionSource = std::function<fb::Attachment &()>;
+    ChequeRegister(ConnectionSource connection, Prompt &prompt, const Clock &clock, int entityCode,
+                   fb::TransactionOptions saveOptions, ChequeJournal *journal);
 
     enum class DuplicateCheck {
         NewCheque, // not in the register: record it after printing
@@ -35,19 +42,21 @@ public:
     };
 
     // Looks for the cheque (bank, agency, account and cheque number compared in capitals,
-    // deleted rows included). When found, asks whether to go on. Nothing is written: a
-    // reprint's rows are made live again by its recording, once it reached the printer.
+    // deleted rows included), then among the ones the journal keeps. When found, asks whether
+    // to go on. Nothing is written: a reprint's rows are made live again by its recording, once
+    // it reached the printer (a kept cheque has no row yet: the journal records it, once).
     DuplicateCheck checkDuplicate(const ChequeData &data);
     bool isRegistered(const QString &bankCode, const QString &agency, const QString &account,
                       const QString &chequeNumber);
 
-    // What the register holds for a cheque (its first row, deleted ones included), for the
-    // clerk to compare with the cheque about to be printed.
+    // What the register holds for a cheque (its first row, deleted ones included), or else what
+    // the journal keeps of it, for the clerk to compare with the cheque about to be printed.
     struct RegisteredCheque {
         QString payee;
         double amount = 0;
         QDate date;
         bool deleted = false;
+        bool kept = false; // printed, and waiting in the station's journal to be recorded
     };
     std::optional<RegisteredCheque> registeredCheque(const QString &bankCode, const QString &agency,
                                                      const QString &account, const QString &chequeNumber);
@@ -86,6 +95,8 @@ public:
     // answering with the cheque taken is not frozen.
     static constexpr int DefaultLockTimeoutSeconds = 10;
     void setLockTimeout(int seconds);
+    // The save descriptor as a recording uses it: waiting on locks, for the default timeout.
+    static fb::TransactionOptions recordingOptions(fb::TransactionOptions saveOptions);
 
     // CONTAC of DESCON for the account; empty when the account is blank or unknown.
     static QString fullAccountOf(fb::Attachment &attachment, const QString &account);
@@ -110,8 +121,16 @@ private:
     // recording once it commits: a connection lost then leaves the outcome unknown.
     void reportingFailures(const QList<RegisterEntry> &entries,
                            const std::function<void(bool &committing)> &recording);
+    // What the user is told of printed cheques a lost connection kept out of the register,
+    // once they are kept in the journal (or why they could not be).
+    QString keepUnrecorded(const QList<RegisterEntry> &entries, bool duringCommit);
+    std::optional<RegisterEntry> keptCheque(const QString &bankCode, const QString &agency,
+                                            const QString &account, const QString &chequeNumber);
+    fb::Attachment &connection();
 
-    fb::Attachment &m_attachment;
+    ConnectionSource m_connectionSource;
+    fb::Attachment *m_attachment = nullptr;
+    ChequeJournal *m_journal = nullptr;
     Prompt &m_prompt;
     const Clock &m_clock;
     int m_entityCode;

@@ -20,6 +20,12 @@ QString doNotPrintAgain(const QList<RegisterEntry> &entries)
                                : QStringLiteral("Não imprima os cheques de novo.");
 }
 
+QString lost()
+{
+    return QStringLiteral(", mas a conexão com o servidor do banco de dados foi interrompida "
+                          "(servidor desligado ou falha na rede) ");
+}
+
 } // namespace
 
 QString chequeName(const RegisterEntry &entry)
@@ -42,21 +48,41 @@ QString chequeList(const QList<RegisterEntry> &entries)
 QString connectionLost(const QList<RegisterEntry> &entries, bool duringCommit)
 {
     const bool one = entries.size() == 1;
-    const QString lost = QStringLiteral(", mas a conexão com o servidor do banco de dados foi interrompida "
-                                        "(servidor desligado ou falha na rede) ");
     if (duringCommit)
-        return printed(entries) + lost
+        return printed(entries) + lost()
             + (one ? QStringLiteral("enquanto ele era gravado: não é possível saber se ele consta")
                    : QStringLiteral("enquanto eles eram gravados: não é possível saber se eles constam"))
             + QStringLiteral(" na lista de cheques impressos. ") + doNotPrintAgain(entries)
             + QStringLiteral(" Quando o servidor voltar, confira a lista de cheques impressos; o que não constar "
                              "nela, informe ao responsável pela lista.");
-    return printed(entries) + lost
+    return printed(entries) + lost()
         + (one ? QStringLiteral("antes de ele ser gravado: ele NÃO consta")
                : QStringLiteral("antes de eles serem gravados: nenhum deles consta"))
         + QStringLiteral(" na lista de cheques impressos. ") + doNotPrintAgain(entries)
         + QStringLiteral(" Anote os números e, quando o servidor voltar, informe ao responsável pela lista "
                          "de cheques impressos.");
+}
+
+QString keptForLater(const QList<RegisterEntry> &entries, bool duringCommit)
+{
+    const bool one = entries.size() == 1;
+    const QString whenBack = QStringLiteral(" assim que o servidor voltar (na próxima operação com o banco de dados "
+                                            "ou ao abrir o programa)");
+    if (duringCommit)
+        return printed(entries) + lost()
+            + (one ? QStringLiteral("enquanto ele era gravado: não é possível saber se ele já consta")
+                   : QStringLiteral("enquanto eles eram gravados: não é possível saber se eles já constam"))
+            + QStringLiteral(" na lista de cheques impressos. Esta estação ")
+            + (one ? QStringLiteral("guardou o cheque e vai gravá-lo") : QStringLiteral("guardou os cheques e vai gravá-los"))
+            + QStringLiteral(" na lista") + whenBack
+            + (one ? QStringLiteral(", se ele ainda não constar nela. ") : QStringLiteral(", os que ainda não constarem nela. "))
+            + doNotPrintAgain(entries);
+    return printed(entries) + lost()
+        + (one ? QStringLiteral("antes de ele ser gravado na lista de cheques impressos. Esta estação guardou o cheque "
+                                "e vai gravá-lo")
+               : QStringLiteral("antes de eles serem gravados na lista de cheques impressos. Esta estação guardou os "
+                                "cheques e vai gravá-los"))
+        + QStringLiteral(" na lista") + whenBack + QStringLiteral(". ") + doNotPrintAgain(entries);
 }
 
 QString lockWaitRanOut(const QList<RegisterEntry> &entries, int seconds)

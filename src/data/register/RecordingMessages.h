@@ -19,6 +19,9 @@ QString chequeList(const QList<RegisterEntry> &entries);
 
 // The connection broke before the commit (nothing recorded) or during it (not known).
 QString connectionLost(const QList<RegisterEntry> &entries, bool duringCommit);
+// The connection broke before the commit or during it, and the station kept the cheques to
+// record them once the server answers again.
+QString keptForLater(const QList<RegisterEntry> &entries, bool duringCommit);
 // Another station held the cheque for longer than the recording waits.
 QString lockWaitRanOut(const QList<RegisterEntry> &entries, int seconds);
 // Another station recorded the cheque this one printed.

@@ -65,4 +65,33 @@ RegisterEntry RegisterEntry::forQueueRow(const ChequeData &screen, const QueueCh
     return entry;
 }
 
+const QList<RegisterEntry::TextColumn> &RegisterEntry::textColumns()
+{
+    static const QList<TextColumn> columns = {
+        {"BANCO", &RegisterEntry::bankCode},
+        {"AGENCIA", &RegisterEntry::agency},
+        {"CONTA", &RegisterEntry::account},
+        {"CHEQUE", &RegisterEntry::chequeNumber},
+        {"FAVORECIDO", &RegisterEntry::payee},
+        {"FAVORECIDOORIG", &RegisterEntry::originalPayee},
+        {"IMPRESSORA", &RegisterEntry::printer},
+        {"CONTA_COMPLETA", &RegisterEntry::fullAccount},
+        {"EXTENSO_LINHA1", &RegisterEntry::amountLine1},
+        {"EXTENSO_LINHA2", &RegisterEntry::amountLine2},
+        {"CIDADE", &RegisterEntry::city},
+        {"DIA", &RegisterEntry::day},
+        {"MES", &RegisterEntry::monthName},
+        {"ANO", &RegisterEntry::year},
+        {"HISTORICO", &RegisterEntry::history},
+        {"REFERENCIA", &RegisterEntry::reference},
+        {"CFPRO", &RegisterEntry::functionalProgramme},
+        {"CATEC", &RegisterEntry::economicCategory},
+        {"CODLO", &RegisterEntry::localCode},
+        {"REF_TIPO", &RegisterEntry::referenceType},
+        {"REF_CHAVE1", &RegisterEntry::referenceKey1},
+        {"REF_CHAVE2", &RegisterEntry::referenceKey2},
+    };
+    return columns;
+}
+
 } // namespace kivo

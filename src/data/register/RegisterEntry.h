@@ -3,6 +3,7 @@
 #include "ChequeComposition.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 namespace kivo {
@@ -42,6 +43,13 @@ struct RegisterEntry {
     // as printed.
     static RegisterEntry forQueueRow(const ChequeData &screen, const QueueCheque &row, const ChequeTexts &texts);
     static RegisterEntry forQueueRow(const ChequeData &screen, const QueueCheque &row);
+
+    // The text columns, in the register's order, each with the member that holds it.
+    struct TextColumn {
+        const char *name;
+        QString RegisterEntry::*member;
+    };
+    static const QList<TextColumn> &textColumns();
 };
 
 // The stored text of the matrix printer kind, used for every queue row.

@@ -22,19 +22,13 @@ const QString claimChequeSql = QStringLiteral(
     "COALESCE(UPPER(CAST(? AS VARCHAR(30))), ''), COALESCE(UPPER(CAST(? AS VARCHAR(30))), '')) "
     "MATCHING (CHEQUE, BANCO, AGENCIA, CONTA)");
 
-// The text columns in the order of the insert below, after NUMERO, EMPRESA, DATA and VALOR.
-const char *const textColumns[] = {
-    "BANCO", "AGENCIA", "CONTA", "CHEQUE", "FAVORECIDO", "FAVORECIDOORIG", "IMPRESSORA",
-    "CONTA_COMPLETA", "EXTENSO_LINHA1", "EXTENSO_LINHA2", "CIDADE", "DIA", "MES", "ANO",
-    "HISTORICO", "REFERENCIA", "CFPRO", "CATEC", "CODLO", "REF_TIPO", "REF_CHAVE1", "REF_CHAVE2",
-};
-
+// NUMERO, EMPRESA, DATA and VALOR, then the text columns.
 QString insertSql()
 {
     QStringList columns{QStringLiteral("NUMERO"), QStringLiteral("EMPRESA"), QStringLiteral("DATA"),
                         QStringLiteral("VALOR")};
-    for (const char *column : textColumns)
-        columns << QString::fromLatin1(column);
+    for (const RegisterEntry::TextColumn &column : RegisterEntry::textColumns())
+        columns << QString::fromLatin1(column.name);
     // NUMERO is taken from GEN_CHEQUES at save time, in save order, as every inserted row is.
     QStringList marks{QStringLiteral("GEN_ID(GEN_CHEQUES, 1)")};
     for (qsizetype i = 1; i < columns.size(); ++i)
@@ -159,16 +153,9 @@ bool RegisterWriter::isRegistered(const RegisterEntry &entry)
 
 void RegisterWriter::insert(const RegisterEntry &entry)
 {
-    const QString *const texts[] = {
-        &entry.bankCode, &entry.agency, &entry.account, &entry.chequeNumber, &entry.payee,
-        &entry.originalPayee, &entry.printer, &entry.fullAccount, &entry.amountLine1,
-        &entry.amountLine2, &entry.city, &entry.day, &entry.monthName, &entry.year,
-        &entry.history, &entry.reference, &entry.functionalProgramme, &entry.economicCategory,
-        &entry.localCode, &entry.referenceType, &entry.referenceKey1, &entry.referenceKey2,
-    };
     QVariantList values{m_entityCode, entry.date, entry.amount};
-    for (std::size_t i = 0; i < std::size(textColumns); ++i)
-        values << text(QString::fromLatin1(textColumns[i]), *texts[i]);
+    for (const RegisterEntry::TextColumn &column : RegisterEntry::textColumns())
+        values << text(QString::fromLatin1(column.name), entry.*column.member);
     m_insert.execute(values);
 }
 
