@@ -1,6 +1,7 @@
 #include "TFRMBancos.h"
 
 #include "BankListReport.h"
+#include "BankUsage.h"
 #include "FieldBinding.h"
 #include "LayoutMeasures.h"
 #include "TableGrid.h"
@@ -220,12 +221,17 @@ void TFRMBancos::btnExcluirClick()
     CachedTable &banks = m_dm.cdsBancos;
     if (!banks.isOpen() || banks.currentRow() < 0)
         return;
+    const QString bank = banks.value(QStringLiteral("BANCO")).toString();
+    if (const auto refusal = BankUsage::of(m_dm, bank).refusal(bank)) {
+        m_context.prompt->show(QStringLiteral("Atenção"), *refusal, PromptIcon::Warning);
+        return;
+    }
     const PromptButton answer = m_context.prompt->ask(
         {QStringLiteral("Confirma"), QStringLiteral("Excluir Banco?"), PromptIcon::Question, Ok | Cancel, Cancel});
     if (answer != Ok)
         return;
     banks.remove();
-    // A bank still in use stays listed, as it stays in the database.
+    // A bank the database still refuses to let go (its personalised layout) stays listed.
     if (!m_dm.save(banks))
         banks.cancelUpdates();
     updateStates();

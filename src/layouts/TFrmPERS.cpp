@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -310,13 +309,10 @@ void TFrmPERS::btnCancelarClick()
     }
 }
 
-void TFrmPERS::keyPressEvent(QKeyEvent *event)
+void TFrmPERS::reject()
 {
-    if (event->matches(QKeySequence::Cancel)) {
-        btnCancelarClick();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    btnCancelarClick();
+    QDialog::reject();
 }
 
 std::optional<PersonalizedLayout> TFrmPERS::layoutOnScreen() const

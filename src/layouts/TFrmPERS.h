@@ -6,7 +6,6 @@
 #include <optional>
 
 class QComboBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -55,9 +54,8 @@ public:
     void btnOKClick();
     void btnCancelarClick();
 
-protected:
-    // Esc is "&Cancelar": the screen stays open and closes with its close box.
-    void keyPressEvent(QKeyEvent *event) override;
+    // Esc and the close box: the pending changes are dropped and the screen closes.
+    void reject() override;
 
 private:
     void buildControls();

@@ -66,18 +66,20 @@ void ChequeListReports::prepareList(ReportTemplate &design, const QString &entit
 
 QString ChequeListReports::filterLine(const ChequeSearchFilter &filter)
 {
-    QString line = QStringLiteral("Periodo de ") + filter.recordedFrom + QStringLiteral(" até ") + filter.recordedTo +
-                   QLatin1Char(' ');
-    if (filter.text.trimmed().isEmpty())
-        return line;
-    switch (filter.kind) {
-    case ChequeSearchFilter::Kind::Conta: return line + QStringLiteral("  CONTA: ") + filter.text;
-    case ChequeSearchFilter::Kind::Banco: return line + QStringLiteral("  BANCO: ") + filter.text;
-    case ChequeSearchFilter::Kind::Impressora: return line + QStringLiteral("  IMPRESSORA: ") + filter.text;
-    case ChequeSearchFilter::Kind::Cheque:
-    case ChequeSearchFilter::Kind::None: break;
-    }
-    return line;
+    auto period = [](const QString &from, const QString &to) {
+        return QString(from).remove(QLatin1Char(' ')) + QStringLiteral(" até ") + QString(to).remove(QLatin1Char(' '));
+    };
+    QStringList parts;
+    if (!ChequeSearch::isBlankDate(filter.recordedFrom))
+        parts << QStringLiteral("Periodo de ") + period(filter.recordedFrom, filter.recordedTo);
+    if (!ChequeSearch::isBlankDate(filter.chequeFrom))
+        parts << QStringLiteral("Data no cheque de ") + period(filter.chequeFrom, filter.chequeTo);
+    static const char *const textColumns[] = {"CONTA: ", "BANCO: ", "IMPRESSORA: ", "CHEQUE: "};
+    if (filter.kind != ChequeSearchFilter::Kind::None && !filter.text.trimmed().isEmpty())
+        parts << QLatin1String(textColumns[static_cast<int>(filter.kind)]) + filter.text.trimmed();
+    if (filter.inconsistencies)
+        parts << QStringLiteral("Somente inconsistências de favorecidos");
+    return parts.isEmpty() ? QStringLiteral("Todos os cheques impressos") : parts.join(QStringLiteral("   "));
 }
 
 QList<QVariantMap> ChequeListReports::rows(const CachedTable &list, TDM &dm)

@@ -27,7 +27,10 @@ public:
     // group only when the list is grouped by bank and account.
     static void prepareList(ReportTemplate &design, const QString &entity, const QString &filterLine, bool byAccount);
 
-    // "Periodo de " + the recording dates as typed + the text filter's column and value.
+    // What the search was, for the list's header: each period searched ("Periodo de " the
+    // recording dates, "Data no cheque de " the dates written on the cheque), the text
+    // filter's column and value, the payee inconsistencies; "Todos os cheques impressos"
+    // for a search without any. An empty period is never shown.
     static QString filterLine(const ChequeSearchFilter &filter);
 
     // One map per row of the list, in its order: every column of the register row, the

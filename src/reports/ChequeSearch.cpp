@@ -156,7 +156,7 @@ ChequeSearch::Result ChequeSearch::build(const ChequeSearchFilter &filter)
     result.sql = QStringLiteral("SELECT C.NUMERO, C.DATA, C.CHEQUE, C.BANCO, C.AGENCIA, C.CONTA, C.VALOR, "
                                 "C.FAVORECIDO, C.FAVORECIDOORIG, C.IMPRESSORA, B.NOME, %1 AS DATANOCHEQUE "
                                 "FROM CHEQUE_CONTROLE C "
-                                "JOIN BANCOS B ON B.BANCO = C.BANCO WHERE %2 ORDER BY %3, C.NUMERO")
+                                "LEFT JOIN BANCOS B ON B.BANCO = C.BANCO WHERE %2 ORDER BY %3, C.NUMERO")
                      .arg(chequeDateSql(), where.join(QStringLiteral(" AND ")),
                           QLatin1String(orderBy(filter.order, filter.byAccount)));
     return result;

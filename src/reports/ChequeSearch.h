@@ -19,9 +19,10 @@ struct ChequeSearchFilter {
     bool byAccount = false;           // "por Banco e Conta"
 };
 
-// Builds the statement of the printed-cheques list: live rows of CHEQUE_CONTROLE with a
-// registered bank, their key and grid columns, the bank's name and the date written on the
-// cheque (DATANOCHEQUE), every value a parameter.
+// Builds the statement of the printed-cheques list: live rows of CHEQUE_CONTROLE, their key
+// and grid columns, the bank's name (NULL for a bank the register of banks does not hold: the
+// cheque is listed all the same) and the date written on the cheque (DATANOCHEQUE), every
+// value a parameter.
 class ChequeSearch {
 public:
     enum class Field { None, RecordedFrom, RecordedTo, ChequeFrom, ChequeTo };

@@ -1,6 +1,11 @@
 #include "PrintedChequeDeletion.h"
 
+#include "CachedTable.h"
+#include "ChequeListModel.h"
+#include "Money.h"
 #include "module/TDM.h"
+
+#include <QStringList>
 
 namespace kivo {
 
@@ -33,7 +38,35 @@ private:
     QVariantList m_params;
 };
 
+QString joinedPresent(const QStringList &parts, const QString &separator)
+{
+    QStringList present;
+    for (const QString &part : parts)
+        if (!part.trimmed().isEmpty())
+            present << part.trimmed();
+    return present.join(separator);
+}
+
 } // namespace
+
+QString PrintedChequeDeletion::question(const CachedTable &list)
+{
+    auto text = [&list](const char *column) { return list.value(QLatin1String(column)).toString(); };
+    const QVariant valor = list.value(QStringLiteral("VALOR"));
+    const std::pair<const char *, QString> lines[] = {
+        {"Cheque", text("CHEQUE")},
+        {"Banco", joinedPresent({text("BANCO"), text("NOME")}, QStringLiteral(" - "))},
+        {"Agência", text("AGENCIA")},
+        {"Conta", text("CONTA")},
+        {"Valor", valor.isNull() ? QString() : Money::fromCents(ChequeListModel::cents(valor)).format()},
+        {"Favorecido", text("FAVORECIDO")},
+    };
+    QString out = QStringLiteral("Excluir Cheque Impresso?\n");
+    for (const auto &[label, value] : lines)
+        if (!value.trimmed().isEmpty())
+            out += QStringLiteral("\n%1: %2").arg(QString::fromUtf8(label), value.trimmed());
+    return out;
+}
 
 void PrintedChequeDeletion::markDeleted(TDM &dm, const QVariant &numero)
 {

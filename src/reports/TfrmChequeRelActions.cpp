@@ -14,7 +14,7 @@ void TfrmChequeRel::btnExcluirChequeClick()
 {
     if (refuseEmptyList(QStringLiteral("Nenhum cheque selecionado!")))
         return;
-    const PromptMessage question{QStringLiteral("Confirma"), QStringLiteral("Excluir Cheque Impresso?"),
+    const PromptMessage question{QStringLiteral("Confirma"), PrintedChequeDeletion::question(CDSLocaliza),
                                  PromptIcon::Question, Ok | Cancel, Cancel};
     if (m_context.prompt->ask(question) != Ok)
         return;

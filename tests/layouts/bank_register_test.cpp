@@ -1,3 +1,4 @@
+#include "BankUsage.h"
 #include "LayoutsFixture.h"
 #include "PdfText.h"
 #include "TFListBancos.h"
@@ -169,10 +170,10 @@ TEST_F(BankRegister, ExcluirAsksAndDeletesTheBankButNotItsLayout)
         QString explanation;
     };
     const Case cases[] = {
-        {"237", Cancel, false, {}},
-        {"237", Ok, true, {}},
+        {"389", Cancel, false, {}},
+        {"389", Ok, true, {}},
         // Its personalised layout still points at it.
-        {"001", Ok, false, QStringLiteral("Existem Registros que dependem")},
+        {"033", Ok, false, QStringLiteral("Existem Registros que dependem")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.bank.toStdString() + " " + std::to_string(c.answer));
@@ -195,6 +196,79 @@ TEST_F(BankRegister, ExcluirAsksAndDeletesTheBankButNotItsLayout)
             ASSERT_EQ(prompt.texts().size(), 2);
             EXPECT_TRUE(prompt.texts().last().contains(c.explanation));
         }
+    }
+}
+
+TEST_F(BankRegister, ABankThatAccountsOrPrintedChequesUseIsNotDeleted)
+{
+    const QString printedChequesBefore = row(QStringLiteral("SELECT COUNT(*) FROM CHEQUE_CONTROLE C "
+                                                            "JOIN BANCOS B ON B.BANCO = C.BANCO")).value(0);
+    struct Case {
+        QString bank;
+        QStringList named; // what the refusal names
+    };
+    const Case cases[] = {
+        // An account and live printed cheques.
+        {"237", {"O banco 237 não pode ser excluído", "9876-0", "cheques impressos"}},
+        // Only a printed cheque deleted from the list: it comes back if printed again.
+        {"422", {"1 cheque impresso (1 excluído da lista)"}},
+        // Only a closed account of the other entity, its bank written without the zero.
+        {"070", {"1 conta: 0700-9"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bank.toStdString());
+        prompt.clear();
+        const QStringList bank = storedBank(c.bank);
+        const QStringList layout = storedLayout(c.bank);
+        TFRMBancos screen(context, dm);
+        screen.show();
+        clickRow(screen.grdBancos, c.bank);
+        prompt.answer(Ok);
+        click(screen.btnExcluir);
+        ASSERT_EQ(prompt.shown().size(), 1) << "refused before the question";
+        const PromptMessage &refusal = prompt.shown().first().message;
+        EXPECT_EQ(refusal.caption, QStringLiteral("Atenção"));
+        EXPECT_EQ(refusal.icon, PromptIcon::Warning);
+        for (const QString &part : c.named)
+            EXPECT_TRUE(refusal.text.contains(part)) << refusal.text.toStdString();
+        EXPECT_EQ(storedBank(c.bank), bank);
+        EXPECT_EQ(storedLayout(c.bank), layout);
+        EXPECT_TRUE(dm.cdsBancos.locate(QStringLiteral("BANCO"), c.bank)) << "the grid agrees";
+        EXPECT_EQ(enabled(screen), QStringLiteral("11111000"));
+    }
+    EXPECT_EQ(row(QStringLiteral("SELECT COUNT(*) FROM CHEQUE_CONTROLE C JOIN BANCOS B ON B.BANCO = C.BANCO")).value(0),
+              printedChequesBefore)
+        << "every printed cheque keeps its bank";
+}
+
+TEST(BankUsage, TheRefusalNamesTheAccountsAndCountsTheCheques)
+{
+    const QStringList twelve{"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"};
+    struct Case {
+        QStringList accounts;
+        int live, deleted;
+        std::optional<QString> lines; // after the first line, before the last
+    };
+    const Case cases[] = {
+        {{}, 0, 0, std::nullopt},
+        {{"9876-0"}, 0, 0, QStringLiteral("- 1 conta: 9876-0")},
+        {{"1234-5", "5555-1"}, 1, 0, QStringLiteral("- 2 contas: 1234-5, 5555-1\n- 1 cheque impresso")},
+        {{}, 3, 2, QStringLiteral("- 5 cheques impressos (2 excluídos da lista)")},
+        {twelve, 0, 1,
+         QStringLiteral("- 12 contas: 01, 02, 03, 04, 05, 06, 07, 08, 09, 10 e mais 2\n"
+                        "- 1 cheque impresso (1 excluído da lista)")},
+    };
+    for (const Case &c : cases) {
+        const BankUsage usage(c.accounts, c.live, c.deleted);
+        EXPECT_EQ(usage.inUse(), c.lines.has_value());
+        const std::optional<QString> refusal = usage.refusal(QStringLiteral(" 237"));
+        if (!c.lines) {
+            EXPECT_EQ(refusal, std::nullopt);
+            continue;
+        }
+        EXPECT_EQ(refusal, QStringLiteral("O banco 237 não pode ser excluído porque existem registros que "
+                                          "dependem dele:\n") +
+                               *c.lines + QStringLiteral("\n\nO banco continua cadastrado."));
     }
 }
 

@@ -124,24 +124,40 @@ TEST_F(PersonalisedLayout, ExcluirWithNothingLoadedAsksForABankThenForConfirmati
     }
 }
 
-TEST_F(PersonalisedLayout, CancelarAndEscapeDropTheChangesAndKeepTheScreenOpen)
+TEST_F(PersonalisedLayout, CancelarDropsTheChangesAndEscapeOrTheCloseBoxAlsoClose)
 {
-    for (const bool escape : {false, true}) {
+    enum class Leave { Cancelar, Escape, CloseBox };
+    struct Case {
+        const char *label;
+        QString bank; // 001 has a layout, 237 gets a new one
+        Leave leave;
+    };
+    const Case cases[] = {
+        {"Cancelar on a layout", "001", Leave::Cancelar}, {"Escape on a layout", "001", Leave::Escape},
+        {"Escape on a new layout", "237", Leave::Escape}, {"close box on a layout", "001", Leave::CloseBox},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QStringList before = stored(c.bank);
         TFrmPERS screen(context, dm);
-        screen.show();
-        chooseWith(screen.btnBanco, QStringLiteral("001"));
+        showActive(&screen);
+        chooseWith(screen.btnBanco, c.bank);
         type(screen.edLinha[0], QStringLiteral("9"));
-        if (escape)
-            QTest::keyClick(screen.edLinha[0], Qt::Key_Escape);
-        else
-            click(screen.btnCancelar);
-        EXPECT_TRUE(screen.isVisible()) << escape;
-        EXPECT_EQ(screen.edLinha[0]->text(), QStringLiteral("2")) << escape;
-        click(screen.btnOK);
-        EXPECT_EQ(stored(QStringLiteral("001")).value(3), QStringLiteral("2")) << escape;
-        // Its close box closes it.
-        EXPECT_TRUE(screen.close());
-        EXPECT_FALSE(screen.isVisible());
+        type(screen.edQTDC, QStringLiteral("132"));
+        switch (c.leave) {
+        case Leave::Cancelar: click(screen.btnCancelar); break;
+        case Leave::Escape: QTest::keyClick(screen.edLinha[0], Qt::Key_Escape); break;
+        case Leave::CloseBox: screen.close(); break;
+        }
+        EXPECT_EQ(screen.isVisible(), c.leave == Leave::Cancelar);
+        EXPECT_FALSE(dm.activeTransaction.has_value());
+        if (c.leave == Leave::Cancelar) {
+            EXPECT_EQ(screen.edLinha[0]->text(), QStringLiteral("2"));
+            click(screen.btnOK);
+        } else {
+            EXPECT_EQ(screen.result(), QDialog::Rejected);
+        }
+        EXPECT_EQ(stored(c.bank), before) << "nothing saved";
     }
 }
 

@@ -136,7 +136,8 @@ protected:
     std::unique_ptr<TfrmChequeRel> screen;
 };
 
-// The cheque numbers of the live rows with a registered bank, by bank and recording date.
-inline const QStringList allListed{"440101", "440102", "850001", "440103", "440106", "000777", "440104"};
+// The cheque numbers of the live rows, by bank and recording date; 440105's bank is not in
+// the register of banks.
+inline const QStringList allListed{"440101", "440102", "850001", "440103", "440105", "440106", "000777", "440104"};
 
 } // namespace kivo::test

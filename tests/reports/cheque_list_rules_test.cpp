@@ -1,5 +1,7 @@
 #include "ChequeListCsv.h"
+#include "ChequeListReports.h"
 #include "ChequeListTotals.h"
+#include "QStringPrinter.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -102,6 +104,43 @@ TEST(ChequeListCsv, CellsOpenInASpreadsheetAsListed)
     for (const Case &c : cases)
         EXPECT_EQ(ChequeListCsv::cell(QString::fromLatin1(c.field), c.value), c.cell)
             << c.field << " " << c.value.toString().toStdString();
+}
+
+TEST(ChequeListReports, TheFilterLineSaysWhatWasSearchedAndOnlyThat)
+{
+    using Kind = ChequeSearchFilter::Kind;
+    const QString blank = QStringLiteral("  /  /    "); // an empty date field as the screen reads it
+    struct Case {
+        QString recordedFrom, recordedTo, chequeFrom, chequeTo;
+        Kind kind;
+        QString text;
+        bool inconsistencies;
+        QString line;
+    };
+    const Case cases[] = {
+        {blank, blank, blank, blank, Kind::None, {}, false, "Todos os cheques impressos"},
+        {"01/03/2024", "31/03/2024", blank, blank, Kind::None, {}, false, "Periodo de 01/03/2024 até 31/03/2024"},
+        {blank, blank, "01/03/2024", "31/03/2024", Kind::None, {}, false, "Data no cheque de 01/03/2024 até 31/03/2024"},
+        {"01/03/2024", "31/03/2024", "05/03/2024", "06/03/2024", Kind::Impressora, "LASER/JATO TINTA", false,
+         "Periodo de 01/03/2024 até 31/03/2024   Data no cheque de 05/03/2024 até 06/03/2024   "
+         "IMPRESSORA: LASER/JATO TINTA"},
+        {blank, blank, blank, blank, Kind::Cheque, " 000777 ", false, "CHEQUE: 000777"},
+        {blank, blank, blank, blank, Kind::Conta, "   ", false, "Todos os cheques impressos"},
+        // A text without a kind filters nothing, so it is not said.
+        {blank, blank, blank, blank, Kind::None, "1234-5", true, "Somente inconsistências de favorecidos"},
+        {{}, {}, {}, {}, Kind::Banco, "104", true, "BANCO: 104   Somente inconsistências de favorecidos"},
+    };
+    for (const Case &c : cases) {
+        ChequeSearchFilter filter;
+        filter.recordedFrom = c.recordedFrom;
+        filter.recordedTo = c.recordedTo;
+        filter.chequeFrom = c.chequeFrom;
+        filter.chequeTo = c.chequeTo;
+        filter.kind = c.kind;
+        filter.text = c.text;
+        filter.inconsistencies = c.inconsistencies;
+        EXPECT_EQ(ChequeListReports::filterLine(filter), c.line);
+    }
 }
 
 } // namespace

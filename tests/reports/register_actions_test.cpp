@@ -19,7 +19,8 @@ TEST_F(RegisterActions, DeletingMarksTheRowAndItLeavesTheListAndBothReports)
     ASSERT_EQ(prompt.shown().size(), 1);
     const PromptMessage &question = prompt.shown()[0].message;
     EXPECT_EQ(question.caption, QStringLiteral("Confirma"));
-    EXPECT_EQ(question.text, QStringLiteral("Excluir Cheque Impresso?"));
+    EXPECT_EQ(question.text, QStringLiteral("Excluir Cheque Impresso?\n\nCheque: 440102\nBanco: 001 - BANCO ATLÂNTICO "
+                                            "S.A.\nAgência: 0123-4\nConta: 5555-1\nValor: 75,25\nFavorecido: JOAO PEREIRA"));
     EXPECT_EQ(question.buttons, Ok | Cancel);
     EXPECT_EQ(question.defaultButton, Cancel);
     EXPECT_EQ(scalar(QStringLiteral("SELECT EXCLUIDO FROM CHEQUE_CONTROLE WHERE NUMERO = 1990000102")).toString(),
@@ -35,6 +36,34 @@ TEST_F(RegisterActions, DeletingMarksTheRowAndItLeavesTheListAndBothReports)
         const QString text = lastReportText();
         EXPECT_FALSE(text.contains(QStringLiteral("440102"))) << report;
         EXPECT_TRUE(text.contains(QStringLiteral("440101"))) << report;
+    }
+}
+
+TEST_F(RegisterActions, TheDeletionQuestionNamesTheChequeAsTheRowHoldsIt)
+{
+    const QString longPayee = QStringLiteral("ASSOCIAÇÃO DOS PRODUTORES RURAIS DO VALE DO RIO PARDO E REGIÃO - APRUVALE 80");
+    execute(QStringLiteral("UPDATE CHEQUE_CONTROLE SET FAVORECIDO = NULL WHERE NUMERO = 1990000106"));
+    execute(QStringLiteral("UPDATE CHEQUE_CONTROLE SET FAVORECIDO = ? WHERE NUMERO = 1990000103"), {longPayee});
+    const std::pair<QString, QString> cases[] = {
+        // Its bank is not in the register of banks: the code alone.
+        {"440105", "Cheque: 440105\nBanco: 104\nAgência: 0001\nConta: 1111-1\nValor: 10,00\n"
+                   "Favorecido: BANCO DESCONHECIDO"},
+        // No payee: no payee line.
+        {"440106", "Cheque: 440106\nBanco: 237 - BANCO PLANALTO S.A.\nAgência: 4567\nConta: 9876-0\nValor: 999,99"},
+        {"440103", "Cheque: 440103\nBanco: 001 - BANCO ATLÂNTICO S.A.\nAgência: 0123-4\nConta: 1234-5\n"
+                   "Valor: 3.200,00\nFavorecido: " + longPayee},
+    };
+    for (const auto &[cheque, named] : cases) {
+        SCOPED_TRACE(cheque.toStdString());
+        screen = std::make_unique<TfrmChequeRel>(context, dm, *reports);
+        prompt.clear();
+        choose(QStringLiteral("RGLocaliza"), 3);
+        typeText(QStringLiteral("MkEdtLocaliza"), cheque);
+        search();
+        click(QStringLiteral("btnExcluirCheque")); // answered Cancel
+        ASSERT_EQ(prompt.texts().size(), 1);
+        EXPECT_EQ(prompt.texts()[0], QStringLiteral("Excluir Cheque Impresso?\n\n") + named);
+        EXPECT_EQ(cheques(), QStringList{cheque}) << "still listed";
     }
 }
 
@@ -57,7 +86,7 @@ TEST_F(RegisterActions, NavigationButtonsMoveTheCurrentRow)
     click(QStringLiteral("BBUltimo_Registro")); // nothing listed yet: nothing moves
     search();
     const std::pair<const char *, int> steps[] = {
-        {"BBUltimo_Registro", 6},   {"BBProximo_Registro", 6},  {"BBRegistro_Anterior", 5},
+        {"BBUltimo_Registro", 7},   {"BBProximo_Registro", 7},  {"BBRegistro_Anterior", 6},
         {"BBPrimeiro_Registro", 0}, {"BBRegistro_Anterior", 0}, {"BBProximo_Registro", 1},
     };
     auto *view = control<QTableView>(QStringLiteral("DBGCheques"));
@@ -111,14 +140,16 @@ TEST_F(RegisterExport, WritesTheGridsColumnsAndTheTotalsByBank)
                          "05/03/2024;05/03/2024;\"=\"\"440102\"\"\";\"=\"\"001\"\"\";\"=\"\"0123-4\"\"\";\"=\"\"5555-1\"\"\";75,25;JOAO PEREIRA;LASER/JATO TINTA",
                          "15/03/2024;15/03/2024;\"=\"\"850001\"\"\";\"=\"\"001\"\"\";\"=\"\"0123-4\"\"\";\"=\"\"1234-5\"\"\";1000,00;PECAS AGUIA LTDA;LASER/JATO TINTA",
                          "28/03/2024;28/04/2024;\"=\"\"440103\"\"\";\"=\"\"001\"\"\";\"=\"\"0123-4\"\"\";\"=\"\"1234-5\"\"\";3200,00;CONSTRUTORA ALFA LTDA;MATRICIAL",
+                         "10/03/2024;10/03/2024;\"=\"\"440105\"\"\";\"=\"\"104\"\"\";\"=\"\"0001\"\"\";\"=\"\"1111-1\"\"\";10,00;BANCO DESCONHECIDO;MATRICIAL",
                          "12/03/2024;12/03/2024;\"=\"\"440106\"\"\";\"=\"\"237\"\"\";\"=\"\"4567\"\"\";\"=\"\"9876-0\"\"\";999,99;JOSE DA CONCEICAO;MATRICIAL",
                          "20/03/2024;20/03/2024;\"=\"\"000777\"\"\";\"=\"\"237\"\"\";\"=\"\"4567\"\"\";\"=\"\"9876-0\"\"\";1000,00;JOSE DA CONCEICAO;MATRICIAL",
                          "02/04/2024;02/00/2024;\"=\"\"440104\"\"\";\"=\"\"237\"\"\";\"=\"\"4567\"\"\";\"=\"\"9876-0\"\"\";50,00;PAPELARIA BETA;SLIP",
                          "",
                          "Total por Banco;Nome;Cheques;Valor",
                          "\"=\"\"001\"\"\";BANCO ATLÂNTICO S.A.;4;4525,75",
+                         "\"=\"\"104\"\"\";;1;10,00",
                          "\"=\"\"237\"\"\";BANCO PLANALTO S.A.;3;2049,99",
-                         "Total Geral;;7;6575,74",
+                         "Total Geral;;8;6585,74",
                          "",
                      }));
     EXPECT_EQ(prompt.shown().last().message.icon, PromptIcon::Information);

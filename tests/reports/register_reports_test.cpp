@@ -33,7 +33,7 @@ protected:
     {
         QStringList out;
         for (const PdfWord &word : readPdfWords(pdf))
-            if (QStringList{"440101", "440102", "440103", "440104", "440106", "850001", "000777"}.contains(word.text))
+            if (QStringList{"440101", "440102", "440103", "440104", "440105", "440106", "850001", "000777"}.contains(word.text))
                 out << word.text;
         return out;
     }
@@ -56,31 +56,49 @@ TEST_F(RegisterReports, ListIsGroupedByBankWithItsTotalsAndTheFilterInTheHeader)
     EXPECT_TRUE(flat.contains(QStringLiteral("Data Cheque Agencia Conta Valor Favorecido Impressora")));
     EXPECT_TRUE(flat.contains(QStringLiteral("15/03/2024 850001 0123-4 1234-5 1.000,00 PECAS AGUIA LTDA LASER/JATO TINTA")));
     EXPECT_TRUE(flat.contains(QStringLiteral("Korvane S/C Ltda. Software")));
-    EXPECT_EQ(totalsOf(text), (QStringList{"Banco 4.275,25", "Banco 1.999,99"}));
-    EXPECT_EQ(chequesIn(sink.files().last()), (QStringList{"440102", "850001", "440103", "440106", "000777"}));
+    EXPECT_TRUE(flat.contains(QStringLiteral("Banco: 104 Data")))
+        << "a bank the register of banks does not hold has its code and no name";
+    EXPECT_EQ(totalsOf(text), (QStringList{"Banco 4.275,25", "Banco 10,00", "Banco 1.999,99"}));
+    EXPECT_EQ(chequesIn(sink.files().last()), (QStringList{"440102", "850001", "440103", "440105", "440106", "000777"}));
     const PdfInfo info = readPdfInfo(sink.files().last());
     EXPECT_NEAR(info.pageSize.width(), 297, 1);
     EXPECT_NEAR(info.pageSize.height(), 210, 1);
 }
 
-TEST_F(RegisterReports, FilterLineNamesTheTextFiltersColumn)
+TEST_F(RegisterReports, TheHeaderSaysWhatTheSearchWasAndNeverShowsAnEmptyDate)
 {
-    const std::pair<int, QString> cases[] = {
-        {0, QStringLiteral("Periodo de / / até / / CONTA: 1234-5")},
-        {1, QStringLiteral("Periodo de / / até / / BANCO: 237")},
-        {2, QStringLiteral("Periodo de / / até / / IMPRESSORA: MATRICIAL")},
-        {3, QStringLiteral("Periodo de / / até / / Banco:")},
+    struct Case {
+        QString chequeFrom, chequeTo;
+        int kind;
+        QString text;
+        QString line;
     };
-    const QString texts[] = {QStringLiteral("1234-5"), QStringLiteral("237"), QStringLiteral("MATRICIAL"),
-                             QStringLiteral("440102")};
-    for (const auto &[kind, line] : cases) {
-        SCOPED_TRACE(line.toStdString());
+    const Case cases[] = {
+        {{}, {}, 0, "1234-5", "CONTA: 1234-5"},
+        {{}, {}, 1, "237", "BANCO: 237"},
+        {{}, {}, 2, "MATRICIAL", "IMPRESSORA: MATRICIAL"},
+        {{}, {}, 3, "440102", "CHEQUE: 440102"},
+        {"01/03/2024", "31/03/2024", -1, {}, "Data no cheque de 01/03/2024 até 31/03/2024"},
+        {"01/03/2024", "31/03/2024", 3, "000777", "Data no cheque de 01/03/2024 até 31/03/2024 CHEQUE: 000777"},
+        {{}, {}, -1, {}, "Todos os cheques impressos"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
         screen = std::make_unique<TfrmChequeRel>(context, dm, *reports);
-        choose(QStringLiteral("RGLocaliza"), kind);
-        typeText(QStringLiteral("MkEdtLocaliza"), texts[kind]);
+        if (!c.chequeFrom.isEmpty()) {
+            typeDate(QStringLiteral("evDatDataNoChDe"), c.chequeFrom);
+            typeDate(QStringLiteral("evDatDataNoChAte"), c.chequeTo);
+        }
+        if (c.kind >= 0) {
+            choose(QStringLiteral("RGLocaliza"), c.kind);
+            typeText(QStringLiteral("MkEdtLocaliza"), c.text);
+        }
         search();
         trigger(QStringLiteral("ImprimirnaImpressoraSelecionada1"));
-        EXPECT_TRUE(simplified(lastReportText()).contains(line)) << lastReportText().toStdString();
+        const QString flat = simplified(lastReportText());
+        EXPECT_TRUE(flat.contains(QStringLiteral("Relação de Cheques Impressos ") + c.line)) << flat.toStdString();
+        EXPECT_FALSE(flat.contains(QStringLiteral("Periodo"))) << "no recording period was searched";
+        EXPECT_FALSE(flat.contains(QStringLiteral("/ /")));
     }
 }
 
@@ -89,12 +107,12 @@ TEST_F(RegisterReports, ByBankAndAccountOrderedByValueShowsAccountSubtotals)
     choose(QStringLiteral("rbAgrupar"), 1);
     choose(QStringLiteral("RadioOrdem"), 3);
     search();
-    EXPECT_EQ(cheques(), (QStringList{"440101", "850001", "440103", "440102", "440104", "440106", "000777"}));
+    EXPECT_EQ(cheques(), (QStringList{"440101", "850001", "440103", "440102", "440105", "440104", "440106", "000777"}));
     trigger(QStringLiteral("ImprimirnaImpressoraSelecionada1"));
 
     const QString text = lastReportText();
-    EXPECT_EQ(totalsOf(text), (QStringList{"Conta 4.450,50", "Conta 75,25", "Banco 4.525,75", "Conta 2.049,99",
-                                           "Banco 2.049,99"}));
+    EXPECT_EQ(totalsOf(text), (QStringList{"Conta 4.450,50", "Conta 75,25", "Banco 4.525,75", "Conta 10,00",
+                                           "Banco 10,00", "Conta 2.049,99", "Banco 2.049,99"}));
     EXPECT_TRUE(simplified(text).contains(QStringLiteral("Agencia: 0123-4 Conta: 5555-1")));
     EXPECT_EQ(chequesIn(sink.files().last()), cheques());
 
@@ -102,7 +120,7 @@ TEST_F(RegisterReports, ByBankAndAccountOrderedByValueShowsAccountSubtotals)
     choose(QStringLiteral("rbAgrupar"), 0);
     search();
     trigger(QStringLiteral("ImprimirnaImpressoraSelecionada1"));
-    EXPECT_EQ(totalsOf(lastReportText()), (QStringList{"Banco 4.525,75", "Banco 2.049,99"}));
+    EXPECT_EQ(totalsOf(lastReportText()), (QStringList{"Banco 4.525,75", "Banco 10,00", "Banco 2.049,99"}));
 }
 
 TEST_F(RegisterReports, CopiesPrintOneBlockPerListedChequeInListOrder)
@@ -142,7 +160,7 @@ TEST_F(RegisterReports, ReportRowsCarryTheWholeRegisterRowInListOrderBeyondOneBa
     search();
     const QList<QVariantMap> rows = ChequeListReports::rows(screen->CDSLocaliza, dm);
     ASSERT_EQ(rows.size(), screen->CDSLocaliza.rowCount());
-    ASSERT_EQ(rows.size(), 1207);
+    ASSERT_EQ(rows.size(), 1208);
     for (int row = 0; row < rows.size(); ++row) {
         const QString cheque = screen->CDSLocaliza.value(row, screen->CDSLocaliza.columnIndex(QStringLiteral("CHEQUE"))).toString();
         ASSERT_EQ(rows[row].value(QStringLiteral("CHEQUE")).toString(), cheque) << row;

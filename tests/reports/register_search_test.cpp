@@ -8,7 +8,7 @@ namespace {
 
 using RegisterSearch = RegisterScreenFixture;
 
-TEST_F(RegisterSearch, NoFilterListsEveryLiveRowOfARegisteredBankByBankAndDate)
+TEST_F(RegisterSearch, NoFilterListsEveryLiveRowByBankAndDateWithOrWithoutItsBankRegistered)
 {
     auto *view = control<QTableView>(QStringLiteral("DBGCheques"));
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Localiza Cheques Impressos"));
@@ -20,14 +20,15 @@ TEST_F(RegisterSearch, NoFilterListsEveryLiveRowOfARegisteredBankByBankAndDate)
     search();
 
     EXPECT_EQ(cheques(), allListed);
-    EXPECT_EQ(column(3), (QStringList{"001", "001", "001", "001", "237", "237", "237"}));
+    EXPECT_EQ(column(3), (QStringList{"001", "001", "001", "001", "104", "237", "237", "237"}));
     EXPECT_EQ(column(0).first(), QStringLiteral("10/02/2024"));
-    EXPECT_EQ(column(6), (QStringList{"250,50", "75,25", "1.000,00", "3.200,00", "999,99", "1.000,00", "50,00"}));
+    EXPECT_EQ(column(6),
+              (QStringList{"250,50", "75,25", "1.000,00", "3.200,00", "10,00", "999,99", "1.000,00", "50,00"}));
     // "março" and "MARCO" are both March; a name that is no month gives 00.
-    EXPECT_EQ(column(1), (QStringList{"10/02/2024", "05/03/2024", "15/03/2024", "28/04/2024", "12/03/2024",
-                                      "20/03/2024", "02/00/2024"}));
+    EXPECT_EQ(column(1), (QStringList{"10/02/2024", "05/03/2024", "15/03/2024", "28/04/2024", "10/03/2024",
+                                      "12/03/2024", "20/03/2024", "02/00/2024"}));
     EXPECT_EQ(control<QLabel>(QStringLiteral("lblTotais"))->text(),
-              QStringLiteral("Cheques listados: 7     Valor total: 6.575,74"));
+              QStringLiteral("Cheques listados: 8     Valor total: 6.585,74"));
     QStringList titles;
     for (int i = 0; i < grid()->columnCount(); ++i)
         titles << grid()->headerData(i, Qt::Horizontal).toString();
@@ -65,17 +66,18 @@ TEST_F(RegisterSearch, FiltersNarrowTheList)
     };
     const Case cases[] = {
         {"recording date in March", "01/03/2024", "31/03/2024", {}, {}, -1, {},
-         {"440102", "850001", "440103", "440106", "000777"}},
+         {"440102", "850001", "440103", "440105", "440106", "000777"}},
         {"cheque date in March: março and MARCO, not ABRIL nor a wrong month", {}, {}, "01/03/2024", "31/03/2024", -1,
-         {}, {"440102", "850001", "440106", "000777"}},
+         {}, {"440102", "850001", "440105", "440106", "000777"}},
         {"cheque date in April", {}, {}, "01/04/2024", "30/04/2024", -1, {}, {"440103"}},
         {"a wrong month is in no period", {}, {}, "01/01/2000", "31/12/2099", -1, {},
-         {"440101", "440102", "850001", "440103", "440106", "000777"}},
+         {"440101", "440102", "850001", "440103", "440105", "440106", "000777"}},
         {"both periods", "01/03/2024", "31/03/2024", "01/03/2024", "31/03/2024", -1, {},
-         {"440102", "850001", "440106", "000777"}},
+         {"440102", "850001", "440105", "440106", "000777"}},
         {"account", {}, {}, {}, {}, 0, "1234-5", {"440101", "850001", "440103"}},
         {"bank", {}, {}, {}, {}, 1, "237", {"440106", "000777", "440104"}},
-        {"printer", {}, {}, {}, {}, 2, "MATRICIAL", {"440103", "440106", "000777"}},
+        {"printer", {}, {}, {}, {}, 2, "MATRICIAL", {"440103", "440105", "440106", "000777"}},
+        {"a bank the register of banks does not hold", {}, {}, {}, {}, 1, "104", {"440105"}},
         {"cheque", {}, {}, {}, {}, 3, "440102", {"440102"}},
         {"cheque compared exactly", {}, {}, {}, {}, 3, "44010", {}},
         {"account compared exactly", {}, {}, {}, {}, 0, "1234", {}},
@@ -166,11 +168,11 @@ TEST_F(RegisterSearch, OrderFollowsTheGroupingAndTheChosenOrder)
         QStringList expected;
     };
     const Case cases[] = {
-        {1, 0, {"440101", "440102", "440103", "850001", "000777", "440104", "440106"}},
-        {2, 0, {"850001", "440101", "440103", "440102", "000777", "440104", "440106"}},
-        {3, 0, {"440102", "440101", "850001", "440103", "440104", "440106", "000777"}},
-        {0, 1, {"440101", "850001", "440103", "440102", "440106", "000777", "440104"}},
-        {3, 1, {"440101", "850001", "440103", "440102", "440104", "440106", "000777"}},
+        {1, 0, {"440101", "440102", "440103", "850001", "440105", "000777", "440104", "440106"}},
+        {2, 0, {"850001", "440101", "440103", "440102", "440105", "000777", "440104", "440106"}},
+        {3, 0, {"440102", "440101", "850001", "440103", "440105", "440104", "440106", "000777"}},
+        {0, 1, {"440101", "850001", "440103", "440102", "440105", "440106", "000777", "440104"}},
+        {3, 1, {"440101", "850001", "440103", "440102", "440105", "440104", "440106", "000777"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "order " << c.order << " grouping " << c.grouping);

@@ -1,14 +1,16 @@
 -- Register screen rows, after fixture.sql. NUMERO 1990000101..1990000107 (shown below by
 -- their last three digits) lie far above the numbers the sequence gives.
--- Live rows of registered banks, by bank and recording date:
+-- Live rows, by bank and recording date:
 --   001: 101 '440101' 10/02/2024 conta '1234-5' 250,50 FEVEREIRO  BEMATECH
 --        102 '440102' 05/03/2024 conta '5555-1' 75,25 'março'     payee differs from the one loaded
 --        (fixture row 1, '850001' 15/03/2024)
 --        103 '440103' 28/03/2024 conta '1234-5' 3.200,00 cheque dated in ABRIL, no loaded payee
+--   104: 105 '440105' 10/03/2024 conta '1111-1' 10,00 MARCO  MATRICIAL, a bank the register of
+--        banks does not hold, no history
 --   237: 106 '440106' 12/03/2024 999,99 MARCO, EXCLUIDO 'N' (live)
 --        (fixture row 2, '000777' 20/03/2024)
 --        104 '440104' 02/04/2024 50,00 MES 'MARCOS' (not a month name)  SLIP
--- Not listed: 105 bank '104' (not registered), 107 deleted.
+-- Not listed: 107 deleted.
 
 INSERT INTO CHEQUE_CONTROLE (NUMERO, BANCO, AGENCIA, CONTA, CHEQUE, VALOR, FAVORECIDO, EMPRESA,
     IMPRESSORA, DATA, FAVORECIDOORIG, EXTENSO_LINHA1, EXTENSO_LINHA2, CIDADE, DIA, MES, ANO,
