@@ -1,5 +1,8 @@
 #include "IssuingEntryRules.h"
 
+#include "Money.h"
+#include "protocols/AmountLimits.h"
+
 namespace kivo {
 
 namespace {
@@ -77,6 +80,14 @@ EntryOutcome IssuingEntryRules::keyPressed(const QString &control, const EntryKe
         outcome.consumed = formTakesEnter;
     }
     return outcome;
+}
+
+ValueLeft IssuingEntryRules::valueLeft(const QString &typed, PrinterKind printer)
+{
+    const Money amount = Money::parse(typed.trimmed());
+    if (amount.cents() <= largestAmountInWordsCents)
+        return {amount.format(), std::nullopt};
+    return {amount.format(), amountRefusal(printer, amount)};
 }
 
 QStringList IssuingEntryRules::lockedFields(const QString &lockSetting)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChequeData.h"
+#include "PrinterKind.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,11 +34,23 @@ struct EntryOutcome {
     bool consumed = false;   // the control does not see the key
 };
 
+// Leaving the value field: what the field then shows, and why the amount cannot be printed.
+struct ValueLeft {
+    QString text;                  // the amount formatted, "1.234,50"
+    std::optional<QString> refusal;
+};
+
 // The entry rules of the issuing screen: which characters the number fields take, where
 // Enter goes, and which fields a locked installation keeps from being changed.
 class IssuingEntryRules {
 public:
     static EntryOutcome keyPressed(const QString &control, const EntryKey &key, const EntryContext &context);
+
+    // The amount typed, formatted. An amount beyond the words of every cheque is refused at
+    // once, with the print command's own refusal for the printer; a printer's lower limit
+    // (PertoChek) and zero are left to the print, so that the clerk may still choose another
+    // printer. Throws ConversionError for a text that is no amount.
+    static ValueLeft valueLeft(const QString &typed, PrinterKind printer);
 
     // The fields disabled when CONFIG_KIVO ('CHEQUE', 'BLOQUEAR') is "S".
     static QStringList lockedFields(const QString &lockSetting);

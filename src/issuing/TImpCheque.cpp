@@ -11,7 +11,6 @@
 #include "Error.h"
 #include "IssuingEntryRules.h"
 #include "IssuingScreenPort.h"
-#include "Money.h"
 #include "PaymentOrderLoader.h"
 #include "PaymentOrderQueue.h"
 #include "PrintCommand.h"
@@ -22,6 +21,7 @@
 #include "TransferLoader.h"
 #include "context/AppContext.h"
 #include "context/Environment.h"
+#include "context/Prompt.h"
 #include "devices/Devices.h"
 #include "devices/NscheqLibrary.h"
 #include "module/TDM.h"
@@ -330,12 +330,19 @@ void TImpCheque::showBaixaLine()
 
 void TImpCheque::edValorCHExit()
 {
+    ValueLeft left;
     try {
-        edValorCH->setText(Money::parse(edValorCH->text().trimmed()).format());
+        left = IssuingEntryRules::valueLeft(edValorCH->text(), printerKind().value_or(PrinterKind::Bematech));
     } catch (const ConversionError &) {
         // The text stays as typed and the field keeps the focus; the key preview stays off.
         m_port->moveFocus(edValorCH->objectName());
         throw;
+    }
+    edValorCH->setText(left.text);
+    if (left.refusal) {
+        m_context.prompt->show(QStringLiteral("Atenção"), *left.refusal, PromptIcon::Warning);
+        m_port->moveFocus(edValorCH->objectName());
+        return;
     }
     keyPreview = true;
 }

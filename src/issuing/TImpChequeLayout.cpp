@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -38,6 +40,21 @@ void keepInCapitals(QLineEdit *edit)
             edit->setCursorPosition(caret);
         }
     });
+}
+
+// The width at which a line edit shows `text` whole: the text with the edit's own two pixels
+// on each side, the caret and the text margins, inside the frame that the style draws (some
+// styles size a line edit without counting it).
+int widthShowing(const QLineEdit *edit, const QString &text)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QMargins margins = edit->textMargins();
+    const QSize contents(edit->fontMetrics().horizontalAdvance(text) + 2 * 2 + 1 + margins.left() + margins.right(),
+                         edit->fontMetrics().height());
+    return std::max(edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, edit).width(),
+                    contents.width() + 2 * option.lineWidth);
 }
 
 } // namespace
@@ -316,8 +333,12 @@ QWidget *TImpCheque::buildChequeTab()
     Label12 = named(new QLabel(QStringLiteral("Obs: Nº Max de Linhas = 10"), TabCheque), "Label12");
     lblEMPRESA = named(new QLabel(TabCheque), "lblEMPRESA");
 
-    for (QLineEdit *shortField : {edAgencia, edConta, edCheque, edValorCH})
+    for (QLineEdit *shortField : {edAgencia, edConta, edCheque})
         shortField->setMaximumWidth(170);
+    // The longest amount the field reads (fifteen whole digits) in sight: a large amount
+    // scrolled to its last digits would be read as a smaller one.
+    edValorCH->setMinimumWidth(widthShowing(edValorCH, QStringLiteral("999.999.999.999.999,99")));
+    edValorCH->setMaximumWidth(std::max(170, edValorCH->minimumWidth()));
     int row = 0;
     // Short fields keep to their width; a field alone on its row takes the whole row.
     auto addRow = [&](const QString &text, QWidget *field, QWidget *extra = nullptr, QWidget *extra2 = nullptr) {

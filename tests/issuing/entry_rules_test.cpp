@@ -97,6 +97,35 @@ TEST(IssuingEntryRules, ALockedInstallationKeepsTheDocumentsValuesAndPayee)
         EXPECT_TRUE(IssuingEntryRules::lockedFields(QLatin1String(setting)).isEmpty()) << setting;
 }
 
+TEST(IssuingEntryRules, LeavingTheValueFormatsItAndRefusesWhatCannotBePrinted)
+{
+    const struct {
+        const char *typed;
+        PrinterKind printer;
+        const char *shown;
+        const char *refusalNames; // empty: accepted
+    } cases[] = {
+        {"1234,5", PrinterKind::Bematech, "1.234,50", ""},
+        {" 1.234,56 ", PrinterKind::Laser, "1.234,56", ""},
+        // Zero is the print command's to refuse.
+        {"0", PrinterKind::Bematech, "0,00", ""},
+        {"999999999999,99", PrinterKind::Matricial, "999.999.999.999,99", ""},
+        {"1.000.000.000.000,00", PrinterKind::Matricial, "1.000.000.000.000,00", "999.999.999.999,99"},
+        {"999999999999999,99", PrinterKind::Bematech, "999.999.999.999.999,99", "extenso"},
+        // The PertoChek's own limit is told by the print: another printer may take the amount.
+        {"21474836,48", PrinterKind::PertoChek, "21.474.836,48", ""},
+    };
+    for (const auto &c : cases) {
+        const ValueLeft left = IssuingEntryRules::valueLeft(QString::fromUtf8(c.typed), c.printer);
+        EXPECT_EQ(left.text, QLatin1String(c.shown)) << c.typed;
+        EXPECT_EQ(left.refusal.has_value(), *c.refusalNames != 0) << c.typed;
+        EXPECT_TRUE(left.refusal.value_or(QString()).contains(QString::fromUtf8(c.refusalNames))) << c.typed;
+    }
+    for (const char *notAnAmount : {"", ",,", "1,2,3"})
+        EXPECT_THROW(IssuingEntryRules::valueLeft(QLatin1String(notAnAmount), PrinterKind::Bematech), ConversionError)
+            << notAnAmount;
+}
+
 TEST(IssuingEntryRules, TheHistoryCountsItsLinesButNotALastLineBreak)
 {
     const struct {

@@ -7,6 +7,7 @@
 #include "TFListConta.h"
 
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 
 namespace kivo::test {
@@ -161,6 +162,47 @@ TEST_F(IssuingScreen, AValueThatIsNoNumberStaysAsTypedAndKeepsTheFocus)
     EXPECT_EQ(errors.size(), 1);
     EXPECT_EQ(focusName(), "edValorCH");
     EXPECT_FALSE(s.keyPreview);
+}
+
+TEST_F(IssuingScreen, AValueBeyondWhatCanBePrintedIsRefusedOnLeavingAndShownWhole)
+{
+    const struct {
+        const char *printer;
+        const char *typed;
+        const char *shown;
+        const char *refusalNames; // empty: accepted
+    } cases[] = {
+        {"ckBematech", "999999999999,99", "999.999.999.999,99", ""},
+        {"ckBematech", "1000000000000", "1.000.000.000.000,00", "999.999.999.999,99"},
+        {"ckLaser", "999999999999999,99", "999.999.999.999.999,99", "extenso"},
+        // Within the words, a printer's own limit is the print's to tell.
+        {"RBPerto_Chek", "21474836,48", "21.474.836,48", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.printer) + " " + c.typed);
+        TImpCheque &s = open();
+        click(control<QRadioButton>(c.printer));
+        prompt.clear();
+        typeAndLeave(s.edValorCH, QString::fromUtf8(c.typed), s.edFavorecido);
+        settle();
+        const QString shown = QString::fromUtf8(c.shown);
+        EXPECT_EQ(s.edValorCH->text(), shown);
+        // Every digit in sight, not only the last ones: the text fits inside the frame and the
+        // edit's own margins (two pixels a side) with the caret.
+        const int frame = s.edValorCH->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, s.edValorCH);
+        EXPECT_GE(s.edValorCH->width() - 2 * frame - 2 * 2 - 1, s.edValorCH->fontMetrics().horizontalAdvance(shown));
+        if (*c.refusalNames == 0) {
+            EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join("|").toStdString();
+            EXPECT_EQ(focusName(), "edFavorecido");
+            continue;
+        }
+        ASSERT_EQ(prompt.shown().size(), 1) << prompt.texts().join("|").toStdString();
+        EXPECT_EQ(prompt.shown()[0].message.caption, "Atenção");
+        EXPECT_TRUE(prompt.texts()[0].contains(shown)) << prompt.texts()[0].toStdString();
+        EXPECT_TRUE(prompt.texts()[0].contains(QString::fromUtf8(c.refusalNames))) << prompt.texts()[0].toStdString();
+        EXPECT_EQ(focusName(), "edValorCH") << "the amount is corrected before going on";
+    }
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(IssuingScreen, EnterInTheValueGoesToThePrintButtonOrTheAccount)
