@@ -3,8 +3,10 @@
 // (goal: under 5 s), and one cheque from the print button to its recorded row (goal: under
 // 100 ms). The grouped run is measured with the cheques already in the register (each still
 // looked up), new to it (all recorded in one transaction), and with an entity that records
-// nothing (the printing alone).
+// nothing (the printing alone). The preview is measured as the typing redraws it.
 #include "main/IssuingStation.h"
+
+#include "ChequePreviewModel.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -58,5 +60,29 @@ void BM_OneChequeFromTheButtonToTheRegister(benchmark::State &state)
     state.counters["recorded"] = s.dm.queryValue(QStringLiteral("SELECT COUNT(*) FROM CHEQUE_CONTROLE WHERE NUMERO > 3")).toInt();
 }
 BENCHMARK(BM_OneChequeFromTheButtonToTheRegister)->Unit(benchmark::kMillisecond);
+
+// The preview beside the fields is built again on every key typed: the cheque's page laid out,
+// and for the page printers the room of the amount in words measured on a second page.
+void BM_PreviewOnEveryKey(benchmark::State &state)
+{
+    ChequeData data;
+    data.bankCode = QStringLiteral("001");
+    data.amountText = QStringLiteral("1.777.777,77"); // words that need the longer lines
+    data.payee = QStringLiteral("CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE DO RIBEIRA - CISVR");
+    data.city = QStringLiteral("SAO JOAQUIM DO IRAPEMA");
+    data.dateText = QStringLiteral("15/03/2024");
+    PrinterOptions options;
+    // 0: a device lays its words out itself; 1: the page printer; 2: the adjusted matrix report.
+    options.printerKind = state.range(0) == 0 ? PrinterKind::Menno
+                          : state.range(0) == 1 ? PrinterKind::Laser
+                                                : PrinterKind::Matricial;
+    options.cheqLayout = state.range(0) == 2;
+    ChequeLayout layout;
+    layout.top = {4, 10, 23, 30, 30, 30, 30};
+    layout.left = {141, 35, 16, 90, 112, 129, 165};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChequePreviewModel::build(data, options, layout));
+}
+BENCHMARK(BM_PreviewOnEveryKey)->ArgName("printer")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "firebird/Transaction.h"
 #include "matrix/PersonalizedCheque.h"
 #include "matrix/PersonalizedLayoutLoader.h"
+#include "matrix/PersonalizedTexts.h"
 #include "module/ProgramTermination.h"
 #include "module/TDM.h"
 #include "module/UnhandledErrorHandler.h"
@@ -99,7 +100,7 @@ void PrintCommand::run()
     if (const std::optional<ReportDocument> page = reportPage(run);
         page && !CutTextCheck::accepted(*page, *m_context.prompt))
         return;
-    if (!CutTextCheck::accepted(kind, fieldsCutByPrinter(kind, run.cheque), *m_context.prompt))
+    if (!CutTextCheck::accepted(kind, fieldsCut(run), *m_context.prompt))
         return;
 
     std::exception_ptr failure;
@@ -201,6 +202,17 @@ std::optional<ReportDocument> PrintCommand::reportPage(const Run &run)
         return std::nullopt;
     return ChequeReportPrints::renderRelPrint({row}, ChequeLayout::read(m_dm.Conexao(), m_screen.edBanco->text()),
                                               m_screen.linhasRBuilder->value(), true, now);
+}
+
+QList<CutField> PrintCommand::fieldsCut(const Run &run)
+{
+    const PrinterOptions options = m_screen.printerOptions();
+    const PrinterKind kind = options.printerKind.value_or(PrinterKind::Bematech);
+    if (kind == PrinterKind::Matricial && options.chPer && !options.printsAdjustedReport()) {
+        const std::optional<PersonalizedLayout> layout = personalizedLayout(m_screen.edBanco->text());
+        return layout ? personalizedCutFields(run.cheque, *layout) : QList<CutField>();
+    }
+    return fieldsCutByPrinter(kind, run.cheque);
 }
 
 void PrintCommand::print(Run &run)

@@ -4,6 +4,7 @@
 #include "ChequeComposition.h"
 #include "devices/PrintOutcome.h"
 #include "matrix/PersonalizedLayout.h"
+#include "protocols/ChequeFaceLimits.h"
 #include "report/ReportDocument.h"
 
 #include <exception>
@@ -62,6 +63,8 @@ private:
     static ChequeTexts textsOf(const Run &run);
     // The page the chosen page report would print; nothing for the other printers.
     std::optional<ReportDocument> reportPage(const Run &run);
+    // The fields the chosen device or personalised layout would print cut.
+    QList<CutField> fieldsCut(const Run &run);
     void print(Run &run);
     void printOnMatrix(Run &run);
     void printPertoChek(Run &run);

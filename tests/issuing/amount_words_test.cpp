@@ -19,6 +19,7 @@ public:
     // For the cases' own steps.
     using PrintFixture::choosePrinter;
     using PrintFixture::execute;
+    using PrintFixture::matrix;
     using PrintFixture::portBytes;
     using PrintFixture::transcript;
 
@@ -227,7 +228,8 @@ TEST_F(AmountWords, WordsThePrinterCannotCarryWholeAreRefusedBeforeAnythingIsSen
 
 // A printer whose protocol sends only the first characters of the payee or the city is named
 // beside the preview, and the print asks first, No by default: No sends nothing, Yes prints the
-// cut text the clerk saw and the register keeps the whole payee.
+// cut text the clerk saw and the register keeps the whole payee. The personalised layout cuts
+// at its last column; the print reads it, the preview does not.
 TEST_F(AmountWords, ADeviceThatWouldCutThePayeeOrTheCityAsksFirst)
 {
     const QString longPayee =
@@ -238,6 +240,7 @@ TEST_F(AmountWords, ADeviceThatWouldCutThePayeeOrTheCityAsksFirst)
         const char *told;
         std::function<bool(AmountWords &)> sentCut;
         const char *recordedPayee;
+        bool previewTells = true;
     } cases[] = {
         {"PertoChek",
          [](AmountWords &t, TImpCheque &s) {
@@ -266,6 +269,20 @@ TEST_F(AmountWords, ADeviceThatWouldCutThePayeeOrTheCityAsksFirst)
              return bytes.contains("\x1b\xa0" + longPayee.left(60).toLatin1() + '\r');
          },
          "CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE DO RIBEIRA E LITORAL SUL - CONSAUDE/SP"},
+        {"MatrixPersonalised",
+         [longPayee](AmountWords &t, TImpCheque &s) {
+             t.choosePrinter("ckMatricial");
+             s.chPer->setChecked(true);
+             s.chVis->setChecked(false);
+             s.edFavorecido->setText(longPayee);
+         },
+         "A impressora Matricial imprime cortado: Favorecido (só as primeiras 77 letras: \"CONSORCIO "
+         "INTERMUNICIPAL DE SAUDE DO VALE DO RIBEIRA E LITORAL SUL - CONSAUDE\").",
+         [longPayee](AmountWords &t) {
+             const QStringList lines = t.matrix.delivered.value(0).page.lines();
+             return lines.value(6) == QStringLiteral("   ") + longPayee.left(77);
+         },
+         "CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE DO RIBEIRA E LITORAL SUL - CONSAUDE/SP", false},
     };
     for (const auto &c : cases) {
         for (PromptButton answer : {No, Yes}) {
@@ -274,7 +291,8 @@ TEST_F(AmountWords, ADeviceThatWouldCutThePayeeOrTheCityAsksFirst)
             emptySpool();
             TImpCheque &s = openCommitment(QStringLiteral("19"));
             c.choose(*this, s);
-            EXPECT_EQ(s.lblAvisoExtenso->text(), QStringLiteral("Atenção: ") + QString::fromUtf8(c.told));
+            EXPECT_EQ(s.lblAvisoExtenso->text(),
+                      c.previewTells ? QStringLiteral("Atenção: ") + QString::fromUtf8(c.told) : QString());
             prompt.clear();
             prompt.answer(answer);
             pressPrint(s);

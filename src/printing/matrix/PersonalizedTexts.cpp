@@ -27,6 +27,20 @@ std::optional<AmountLines> personalizedWordLines(const QString &words, const Per
     return lines;
 }
 
+QList<CutField> personalizedCutFields(const ChequeData &data, const PersonalizedLayout &layout)
+{
+    const int columns = layout.pageFormat().columns;
+    QList<CutField> cut;
+    const auto check = [&](const char *caption, const QString &text, int column) {
+        const int room = columns - column + 1;
+        if (column >= 1 && text.size() > room)
+            cut.append({QString::fromLatin1(caption), qMax(room, 0), text.left(qMax(room, 0))});
+    };
+    check("Favorecido", data.payee, layout.FAVORB);
+    check("Cidade", data.city, layout.CIDADEB);
+    return cut;
+}
+
 QString plainLongMonthName(int month)
 {
     return MesPorExtenso(month).toLower();

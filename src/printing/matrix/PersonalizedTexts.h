@@ -2,7 +2,9 @@
 
 #include "Money.h"
 #include "PersonalizedLayout.h"
+#include "ChequeData.h"
 #include "TextRoutines.h"
+#include "protocols/ChequeFaceLimits.h"
 
 #include <QString>
 #include <optional>
@@ -21,6 +23,9 @@ AmountLines personalizedAmountLines(const QString &words, int width);
 // The words as the personalised cheque prints them; nothing when a line would run past the
 // layout's last column, where the page ends.
 std::optional<AmountLines> personalizedWordLines(const QString &words, const PersonalizedLayout &layout);
+
+// The payee and the city that the page cuts at the layout's last column.
+QList<CutField> personalizedCutFields(const ChequeData &data, const PersonalizedLayout &layout);
 
 // The month's long name as the Brazilian settings write it, accents already removed:
 // "janeiro" .. "dezembro" ("marco"); empty for any other number.

@@ -4,6 +4,7 @@
 #include "matrix/PersonalizedCheque.h"
 #include "matrix/PersonalizedLayoutLoader.h"
 #include "matrix/PersonalizedTexts.h"
+#include "TextRoutines.h"
 #include "MatrixTestHelpers.h"
 #include "RecordingMatrixSink.h"
 #include "ScriptedPrompt.h"
@@ -114,6 +115,37 @@ TEST_F(PersonalizedChequeTest, WordLinesFitTheLayoutsColumnsOrThereAreNone)
             EXPECT_EQ(lines->line1, words.left(49));
             EXPECT_EQ(lines->line2, second);
         }
+    }
+}
+
+// The payee and the city end at the page's last column: what runs past it is named, with what
+// the page prints of it.
+TEST_F(PersonalizedChequeTest, CutFieldsAreThoseThatRunPastTheLastColumn)
+{
+    ChequeData data = sampleCheque();
+    data.payee = QStringLiteral("CONSÓRCIO INTERMUNICIPAL DE SAÚDE DO VALE DO RIBEIRA - CISVR"); // 60
+    data.city = QStringLiteral("SÃO JOAQUIM DO IRAPEMA");                                        // 22
+    PersonalizedLayout layout = test::fixtureLayout(); // payee from column 4, city from column 30
+    const struct {
+        int columns;
+        QList<CutField> cut;
+    } cases[] = {
+        {80, {}},
+        {63, {}}, // the payee ends on the last column
+        {62, {{QStringLiteral("Favorecido"), 59, data.payee.left(59)}}},
+        {40, {{QStringLiteral("Favorecido"), 37, data.payee.left(37)},
+              {QStringLiteral("Cidade"), 11, QStringLiteral("SÃO JOAQUIM")}}},
+    };
+    for (const auto &c : cases) {
+        layout.QTDC = c.columns;
+        EXPECT_EQ(personalizedCutFields(data, layout), c.cut) << c.columns;
+        options.chVis = false;
+        sink.delivered.clear();
+        print(data, layout);
+        ASSERT_EQ(sink.delivered.size(), 1);
+        const QString printedPayee = sink.delivered[0].page.lineText(7).mid(3);
+        EXPECT_EQ(printedPayee, TrimDireita(RemoveAcentos(c.cut.isEmpty() ? data.payee : c.cut.first().printed)))
+            << c.columns;
     }
 }
 
