@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-private-dev
   fonts-liberation poppler-utils qt6-translations-l10n
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick xdotool openbox
   clang libclang-rt-14-dev
   debootstrap
 )
