@@ -154,12 +154,11 @@ SentPages ReportPreviewDialog::draw(QPrinter &printer, const QList<int> &pages)
     const QString file = printer.outputFileName();
     if ((sent.cancelled || !drawn) && !takenBack && !file.isEmpty())
         takenBack = QFile::remove(file) || !QFile::exists(file);
-    if (!drawn && !takenBack) {
+    if (!drawn && !sent.cancelled)
         m_prompt.show(QStringLiteral("Erro"),
-                      QStringLiteral("A impressora não aceitou a impressão. Nada foi impresso."), PromptIcon::Error);
-        return sent;
-    }
-    if (!takenBack && drawn)
+                      QStringLiteral("A impressora ou o arquivo não aceitou a impressão. Nada foi impresso."),
+                      PromptIcon::Error);
+    if (drawn && !takenBack)
         sent.pages = pages.first(*drawn);
     return sent;
 }

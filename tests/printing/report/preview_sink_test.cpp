@@ -68,6 +68,7 @@ protected:
     SentPages present(const ReportDocument &document, const char *action)
     {
         m_action = action;
+        m_step = Step::Act;
         return sink.present(document);
     }
 
@@ -75,12 +76,19 @@ protected:
     {
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *preview = qobject_cast<ReportPreviewDialog *>(modal)) {
-            if (m_action) {
-                QAction *action = preview->findChild<QAction *>(QLatin1String(std::exchange(m_action, nullptr)));
+            if (m_step == Step::Act) {
+                m_step = Step::Acting;
+                QAction *action = preview->findChild<QAction *>(QLatin1String(m_action));
                 ASSERT_NE(action, nullptr);
                 // Queued: its dialogs run their own loops, in which this timer must fire again.
-                QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
-            } else {
+                QMetaObject::invokeMethod(
+                    action,
+                    [this, action] {
+                        action->trigger();
+                        m_step = Step::Close;
+                    },
+                    Qt::QueuedConnection);
+            } else if (m_step == Step::Close) {
                 preview->reject(); // the user closes the preview
             }
         } else if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
@@ -102,7 +110,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("cheques.pdf"));
+    QString pdf = folder.filePath(QStringLiteral("cheques.pdf"));
     test::ScriptedPrompt prompt;
     PreviewReportSink sink{prompt};
     PrintChoice choice;
@@ -110,7 +118,9 @@ protected:
     QTimer driver;
 
 private:
+    enum class Step { Act, Acting, Close };
     const char *m_action = nullptr;
+    Step m_step = Step::Act;
 };
 
 QStringList pagesOf(const QString &pdf)
@@ -153,6 +163,15 @@ TEST_F(PreviewSink, ACancelledJobLeavesNoFileAndSendsNothing)
     EXPECT_TRUE(sent.cancelled);
     EXPECT_TRUE(sent.pages.isEmpty());
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(PreviewSink, AJobThePrinterRefusesIsToldAndSendsNothing)
+{
+    pdf = folder.filePath(QStringLiteral("sem-pasta/cheques.pdf"));
+    const SentPages sent = present(numberedPages(2, true), "actImprimir");
+    EXPECT_TRUE(sent.pages.isEmpty());
+    EXPECT_FALSE(sent.cancelled);
+    EXPECT_EQ(prompt.texts(), QStringList{"A impressora ou o arquivo não aceitou a impressão. Nada foi impresso."});
 }
 
 // A cheque is printed once: more copies are refused before anything is drawn. Other reports
