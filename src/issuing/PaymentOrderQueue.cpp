@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
+#include <cmath>
 
 namespace kivo {
 
@@ -270,6 +271,51 @@ bool PaymentOrderQueue::noneMarked()
         if (queue.value(QStringLiteral("ITEM")).toString() == QLatin1String("S"))
             return false;
     return true;
+}
+
+QueueRequest PaymentOrderQueue::request()
+{
+    CachedTable &queue = m_screen.cdsOrdPag;
+    QueueRequest request;
+    request.shown = !m_screen.grupoListaOrdem->isHidden();
+    request.hasRows = queue.isOpen() && !queue.isEmpty();
+    if (!request.shown || !request.hasRows)
+        return request;
+    queue.first();
+    request.firstBank = queue.value(QStringLiteral("BANCO")).toString();
+    for (int position = 0; position < queue.rowCount(); ++position) {
+        queue.setCurrentRow(position);
+        if (queue.value(QStringLiteral("ITEM")).toString() != QLatin1String("S"))
+            continue;
+        QueueRow row;
+        row.position = position;
+        QueueCheque &cheque = row.cheque;
+        cheque.chequeNumber = queue.value(QStringLiteral("CHEQN")).toString();
+        cheque.paymentDate = queue.value(QStringLiteral("DTPAG")).toDate();
+        cheque.payee = queue.value(QStringLiteral("NOME")).toString();
+        cheque.amount = Money::fromCents(std::llround(queue.value(QStringLiteral("VALOR")).toDouble() * 100));
+        cheque.bankCode = queue.value(QStringLiteral("BANCO")).toString();
+        cheque.agency = queue.value(QStringLiteral("AGENCIA")).toString();
+        cheque.account = queue.value(QStringLiteral("CONTA")).toString();
+        cheque.paymentOrder = queue.value(QStringLiteral("ORDPGSEQ")).toString();
+        cheque.creditorCode = queue.value(QStringLiteral("CODIF")).toString();
+        row.lines = OrderLineKey::listOf(queue.value(QStringLiteral("LINHAS")).toString());
+        request.marked.append(row);
+    }
+    queue.first();
+    return request;
+}
+
+void PaymentOrderQueue::unmark(const QList<int> &positions)
+{
+    CachedTable &queue = m_screen.cdsOrdPag;
+    for (const int position : positions) {
+        queue.setCurrentRow(position);
+        queue.edit();
+        queue.setValue(QStringLiteral("ITEM"), QStringLiteral("N"));
+        queue.post();
+    }
+    queue.first();
 }
 
 void PaymentOrderQueue::cdsOrdPagAfterOpen()

@@ -62,9 +62,9 @@ TImpCheque::TImpCheque(AppContext &context, TDM &dm, QString chequeSettingsFile,
     m_transfers = std::make_unique<TransferLoader>(*m_loading);
     m_refunds = std::make_unique<RefundLoader>(*m_loading);
     m_bankAccount = std::make_unique<BankAccountLoader>(*m_loading);
-    printCommand = std::make_unique<PrintCommand>(*this, context, dm, nullptr);
+    printCommand = std::make_unique<PrintCommand>(*m_port, context, dm, nullptr);
     orderQueue = new PaymentOrderQueue(*this, context, dm, [this] { BitImpressaoClick(); });
-    copyCommands = new CopyCommands(*this, context, dm, nullptr);
+    copyCommands = new CopyCommands(*m_port, {BitCopia, BitEndoso, BitLayout, BitTeste}, context, dm, nullptr);
     connectHandlers();
     runRules(&PrinterChoiceRules::formCreate);
 }
