@@ -308,11 +308,16 @@ QueueRequest PaymentOrderQueue::request()
 
 void PaymentOrderQueue::unmark(const QList<int> &positions)
 {
+    mark(positions, QStringLiteral("N"));
+}
+
+void PaymentOrderQueue::mark(const QList<int> &positions, const QString &item)
+{
     CachedTable &queue = m_screen.cdsOrdPag;
     for (const int position : positions) {
         queue.setCurrentRow(position);
         queue.edit();
-        queue.setValue(QStringLiteral("ITEM"), QStringLiteral("N"));
+        queue.setValue(QStringLiteral("ITEM"), item);
         queue.post();
     }
     queue.first();
@@ -323,7 +328,7 @@ void PaymentOrderQueue::cdsOrdPagAfterOpen()
     statusOP->setText(QStringLiteral(" Registos ") + QString::number(m_screen.cdsOrdPag.rowCount()));
 }
 
-void PaymentOrderQueue::markAll(const QString &mark)
+void PaymentOrderQueue::markAll(const QString &item)
 {
     CachedTable &queue = m_screen.cdsOrdPag;
     if (!queue.isOpen() || queue.isEmpty()) {
@@ -331,12 +336,10 @@ void PaymentOrderQueue::markAll(const QString &mark)
                                PromptIcon::Information);
         return;
     }
-    for (queue.first(); !queue.atEnd(); queue.next()) {
-        queue.edit();
-        queue.setValue(QStringLiteral("ITEM"), mark);
-        queue.post();
-    }
-    queue.first();
+    QList<int> every;
+    for (int position = 0; position < queue.rowCount(); ++position)
+        every.append(position);
+    mark(every, item);
 }
 
 void PaymentOrderQueue::MarcarTodos1Click() { markAll(QStringLiteral("S")); }

@@ -87,7 +87,9 @@ protected:
 private:
     void buildControls();
     void placePanel();
-    void markAll(const QString &mark);
+    void markAll(const QString &item);
+    // Sets ITEM of the rows at these positions; the cursor is left on the first row.
+    void mark(const QList<int> &positions, const QString &item);
     void warn(const QString &text, QLineEdit *field);
     void cdsOrdPagAfterOpen();
 

@@ -130,20 +130,23 @@ bool PrintCommand::mandatoryFieldsFilled(const PrintRequest &request)
 {
     if (request.chequeDataSetting != QLatin1String("S"))
         return true;
-    const QPair<QString, QString> fields[] = {
-        {QStringLiteral("edConta"), QStringLiteral("Conta")},
-        {QStringLiteral("edAgencia"), QStringLiteral("Agência")},
-        {QStringLiteral("edCheque"), QStringLiteral("Cheque")},
+    const struct {
+        QString value;
+        const char *field;
+        QString name;
+    } fields[] = {
+        {request.cheque.account, "edConta", QStringLiteral("Conta")},
+        {request.cheque.agency, "edAgencia", QStringLiteral("Agência")},
+        {request.cheque.chequeNumber, "edCheque", QStringLiteral("Cheque")},
     };
-    const QString values[] = {request.cheque.account, request.cheque.agency, request.cheque.chequeNumber};
     bool filled = true;
-    for (int i = 0; i < 3; ++i) {
-        if (!values[i].trimmed().isEmpty())
+    for (const auto &field : fields) {
+        if (!field.value.trimmed().isEmpty())
             continue;
         filled = false;
-        m_context.prompt->show(QStringLiteral("Atenção"), GroupedRun::mandatoryMessage(fields[i].second),
+        m_context.prompt->show(QStringLiteral("Atenção"), GroupedRun::mandatoryMessage(field.name),
                                PromptIcon::Information);
-        m_screen.moveFocus(fields[i].first);
+        m_screen.moveFocus(QLatin1String(field.field));
     }
     return filled;
 }
