@@ -2,16 +2,15 @@
 
 #include "Error.h"
 #include "Named.h"
-#include "PrintCommand.h"
+#include "AfterPrint.h"
+#include "PrintScreenPort.h"
 #include "TEvExtenso.h"
-#include "TImpCheque.h"
 #include "TdmRelatorios.h"
 #include "TextRoutines.h"
 #include "context/AppContext.h"
 #include "context/Clock.h"
 #include "context/Environment.h"
 #include "context/Prompt.h"
-#include "DateText.h"
 #include "Money.h"
 #include "devices/ChequeCopyPrinter.h"
 #include "devices/PertoChekPrinter.h"
@@ -23,15 +22,12 @@
 #include "report/Report.h"
 #include "settings/LocateSettingsFolder.h"
 
-#include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QDir>
+#include <QWidget>
 #include <algorithm>
-#include <QRadioButton>
 
 namespace kivo {
 
@@ -48,22 +44,23 @@ Report *screenReport(QObject *screen, const QString &name)
 
 } // namespace
 
-CopyCommands::CopyCommands(TImpCheque &screen, AppContext &context, TDM &dm, TdmRelatorios *reports)
-    : QObject(&screen), m_screen(screen), m_context(context), m_dm(dm), m_reports(reports)
+CopyCommands::CopyCommands(PrintScreenPort &screen, const CopyButtons &buttons, AppContext &context, TDM &dm,
+                           TdmRelatorios *reports)
+    : QObject(screen.window()), m_screen(screen), m_buttons(buttons), m_context(context), m_dm(dm), m_reports(reports)
 {
-    RelatorioAvulso = screenReport(&screen, QStringLiteral("RelatorioAvulso"));
-    RelCopia = screenReport(&screen, QStringLiteral("RelCopia"));
-    RelHist = screenReport(&screen, QStringLiteral("RelHist"));
+    RelatorioAvulso = screenReport(screen.window(), QStringLiteral("RelatorioAvulso"));
+    RelCopia = screenReport(screen.window(), QStringLiteral("RelCopia"));
+    RelHist = screenReport(screen.window(), QStringLiteral("RelHist"));
 
     const QString selected = QStringLiteral("Imprimir na Impressora Selecionada");
     const QString page = QStringLiteral("Imprimir na \"Laser/Jato de Tinta\"");
-    popImprimir = buttonMenu(screen.BitCopia, "popImprimir");
+    popImprimir = buttonMenu(buttons.copy, "popImprimir");
     ImprimirnaImpressoraSelecionada1 = named(popImprimir->addAction(selected), "ImprimirnaImpressoraSelecionada1");
     ImprimirnaLaserJatodeTinta1 = named(popImprimir->addAction(page), "ImprimirnaLaserJatodeTinta1");
-    popEndoso = buttonMenu(screen.BitEndoso, "popEndoso");
+    popEndoso = buttonMenu(buttons.endorse, "popEndoso");
     MenuItem1 = named(popEndoso->addAction(selected), "MenuItem1");
     MenuItem3 = named(popEndoso->addAction(page), "MenuItem3");
-    popLayout = buttonMenu(screen.BitLayout, "popLayout");
+    popLayout = buttonMenu(buttons.layout, "popLayout");
     AlteraroLayoutdaImpressodoCheque1 =
         named(popLayout->addAction(QStringLiteral("Alterar o Layout da Impressão do Cheque")),
               "AlteraroLayoutdaImpressodoCheque1");
@@ -74,10 +71,10 @@ CopyCommands::CopyCommands(TImpCheque &screen, AppContext &context, TDM &dm, Tdm
         named(popLayout->addAction(QStringLiteral("Alterar o Layout da Impressão do Histórico do Cheque")),
               "AlteraroLayoutdaImpressodoHistricodoCheque1");
 
-    connect(screen.BitCopia, &QPushButton::clicked, this, &CopyCommands::BitCopiaClick);
-    connect(screen.BitEndoso, &QPushButton::clicked, this, &CopyCommands::BitEndosoClick);
-    connect(screen.BitLayout, &QPushButton::clicked, this, &CopyCommands::BitLayoutClick);
-    connect(screen.BitTeste, &QPushButton::clicked, this, &CopyCommands::BitTesteClick);
+    connect(buttons.copy, &QPushButton::clicked, this, &CopyCommands::BitCopiaClick);
+    connect(buttons.endorse, &QPushButton::clicked, this, &CopyCommands::BitEndosoClick);
+    connect(buttons.layout, &QPushButton::clicked, this, &CopyCommands::BitLayoutClick);
+    connect(buttons.test, &QPushButton::clicked, this, &CopyCommands::BitTesteClick);
     connect(ImprimirnaImpressoraSelecionada1, &QAction::triggered, this,
             &CopyCommands::ImprimirnaImpressoraSelecionada1Click);
     connect(ImprimirnaLaserJatodeTinta1, &QAction::triggered, this, &CopyCommands::ImprimirnaLaserJatodeTinta1Click);
@@ -98,7 +95,8 @@ QMenu *CopyCommands::buttonMenu(QPushButton *button, const char *name)
 
 bool CopyCommands::availableWithoutQueue()
 {
-    if (m_screen.grupoListaOrdem->isHidden() || !m_screen.cdsOrdPag.isOpen() || m_screen.cdsOrdPag.isEmpty())
+    const QueueRequest queue = m_screen.request().queue;
+    if (!queue.shown || !queue.hasRows)
         return true;
     m_context.prompt->show(attention, QStringLiteral("Opção não disponivel para lista de OP."),
                            PromptIcon::Information);
@@ -109,18 +107,18 @@ bool CopyCommands::availableWithoutQueue()
 void CopyCommands::BitCopiaClick()
 {
     if (availableWithoutQueue())
-        popImprimir->popup(m_screen.BitCopia->mapToGlobal(QPoint(0, m_screen.BitCopia->height())));
+        popImprimir->popup(m_buttons.copy->mapToGlobal(QPoint(0, m_buttons.copy->height())));
 }
 
 void CopyCommands::BitEndosoClick()
 {
     if (availableWithoutQueue())
-        popEndoso->popup(m_screen.BitEndoso->mapToGlobal(QPoint(0, m_screen.BitEndoso->height())));
+        popEndoso->popup(m_buttons.endorse->mapToGlobal(QPoint(0, m_buttons.endorse->height())));
 }
 
 void CopyCommands::BitLayoutClick()
 {
-    popLayout->popup(m_screen.BitLayout->mapToGlobal(QPoint(0, m_screen.BitLayout->height())));
+    popLayout->popup(m_buttons.layout->mapToGlobal(QPoint(0, m_buttons.layout->height())));
 }
 
 void CopyCommands::notAvailable(const QString &text)
@@ -130,34 +128,35 @@ void CopyCommands::notAvailable(const QString &text)
 
 void CopyCommands::ImprimirnaImpressoraSelecionada1Click()
 {
-    const ChequeData cheque = m_screen.chequeData();
+    const PrintRequest request = m_screen.request();
     if (m_context.environment->arguments().value(1) == QLatin1String("design")) {
-        PertoChekPrinter(m_context).ImprimirTxtTesteCopia(cheque);
+        PertoChekPrinter(m_context).ImprimirTxtTesteCopia(request.cheque);
         return;
     }
-    const PrinterOptions options = m_screen.printerOptions();
+    const PrinterOptions &options = request.options;
+    const auto cheque = [&request] { return ParsedCheque::parse(request.cheque).data; };
     ChequeCopyPrinter copies(m_context);
-    switch (m_screen.printerKind().value_or(PrinterKind::Bematech)) {
-    case PrinterKind::Sotomaq: copies.sotomaqPortCopy(cheque, options); return;
-    case PrinterKind::Bematech: copies.COPIACHEQUE_BEMATECH(cheque); return;
+    switch (request.printer()) {
+    case PrinterKind::Sotomaq: copies.sotomaqPortCopy(cheque(), options); return;
+    case PrinterKind::Bematech: copies.COPIACHEQUE_BEMATECH(cheque()); return;
     case PrinterKind::Shalter:
-    case PrinterKind::Elgin: copies.COPIACHEQUE_ELGIN(cheque); return;
-    case PrinterKind::Menno: copies.mennoCopy(cheque, options); return;
+    case PrinterKind::Elgin: copies.COPIACHEQUE_ELGIN(cheque()); return;
+    case PrinterKind::Menno: copies.mennoCopy(cheque(), options); return;
     case PrinterKind::PertoChek:
-        if (m_screen.optPertoCOM->isChecked())
-            PrintCommand::finish(m_screen, PertoChekPrinter(m_context).COPIACHEQUE_PERTO(cheque, options));
-        else if (m_screen.optPertoLPT->isChecked())
-            PrintCommand::finish(m_screen, PertoChekPrinter(m_context).COPIACHEQUE_PERTO_LPT(
-                                               cheque, m_screen.cboLPT->currentIndex()));
+        if (options.optPertoCOM)
+            AfterPrint::of(PertoChekPrinter(m_context).COPIACHEQUE_PERTO(cheque(), options)).finish(m_screen);
+        else if (options.optPertoLPT)
+            AfterPrint::of(PertoChekPrinter(m_context).COPIACHEQUE_PERTO_LPT(cheque(), request.parallelPortItem))
+                .finish(m_screen);
         return;
     case PrinterKind::Laser:
-        if (matrixCopyChecksPass())
+        if (matrixCopyChecksPass(request.cheque))
             printPageReport(*RelCopia, false);
         return;
     case PrinterKind::Matricial:
     case PrinterKind::Slip:
-        if (matrixCopyChecksPass())
-            printMatrixCopy(cheque, options, *m_context.prompt, *m_context.matrixSink);
+        if (matrixCopyChecksPass(request.cheque))
+            printMatrixCopy(cheque(), options, *m_context.prompt, *m_context.matrixSink);
         return;
     case PrinterKind::Chronos:
         notAvailable(QStringLiteral("Tipo de impressora selecionada Não possue esta opção!"));
@@ -165,72 +164,72 @@ void CopyCommands::ImprimirnaImpressoraSelecionada1Click()
     }
 }
 
-bool CopyCommands::matrixCopyChecksPass()
+bool CopyCommands::matrixCopyChecksPass(const ChequeData &cheque)
 {
-    const QString bank = m_screen.edBanco->text().trimmed();
+    const QString bank = cheque.bankCode.trimmed();
     // The date field's empty mask, whichever way its blanks read.
-    const QString date = m_screen.EdtData->text();
+    const QString &date = cheque.dateText;
     const struct {
         bool failed;
         const char *message;
-        QLineEdit *field;
+        const char *field;
     } checks[] = {
-        {bank.isEmpty(), "Código do Banco Obrigatório!", m_screen.edBanco},
+        {bank.isEmpty(), "Código do Banco Obrigatório!", "edBanco"},
         {!bank.isEmpty()
              && m_dm.queryValue(QStringLiteral("SELECT COUNT(*) FROM LAYOUT_CHEQUE WHERE BANCO = ?"), {bank}).toInt()
                  == 0,
-         "Código do Banco não Existe!", m_screen.edBanco},
-        {m_screen.edValorCH->text().trimmed().isEmpty(), "Valor do Cheque Obrigatório!", m_screen.edValorCH},
-        {m_screen.edValorCH->text().trimmed() == QLatin1String("0,00"), "Valor do Cheque Inválido!",
-         m_screen.edValorCH},
-        {m_screen.edCidade->text().trimmed().isEmpty(), "Campo Cidade Obrigatório!", m_screen.edCidade},
+         "Código do Banco não Existe!", "edBanco"},
+        {cheque.amountText.trimmed().isEmpty(), "Valor do Cheque Obrigatório!", "edValorCH"},
+        {cheque.amountText.trimmed() == QLatin1String("0,00"), "Valor do Cheque Inválido!", "edValorCH"},
+        {cheque.city.trimmed().isEmpty(), "Campo Cidade Obrigatório!", "edCidade"},
         {!std::any_of(date.begin(), date.end(), [](QChar c) { return c.isDigit(); }), "Campo Data Obrigatório!",
-         m_screen.EdtData},
+         "EdtData"},
     };
     for (const auto &check : checks) {
         if (check.failed) {
             m_context.prompt->show(attention, QString::fromUtf8(check.message), PromptIcon::Warning);
-            check.field->setFocus(Qt::OtherFocusReason);
+            m_screen.moveFocus(QLatin1String(check.field));
             return false;
         }
     }
     return true;
 }
 
-bool CopyCommands::bankGiven()
+bool CopyCommands::bankGiven(const ChequeData &cheque)
 {
-    if (!m_screen.edBanco->text().trimmed().isEmpty())
+    if (!cheque.bankCode.trimmed().isEmpty())
         return true;
     m_context.prompt->show(attention, QStringLiteral("Código do Banco Obrigatório!"), PromptIcon::Warning);
-    m_screen.edBanco->setFocus(Qt::OtherFocusReason);
+    m_screen.moveFocus(QStringLiteral("edBanco"));
     return false;
 }
 
 void CopyCommands::MenuItem1Click()
 {
-    const ChequeData cheque = m_screen.chequeData();
-    const PrinterOptions options = m_screen.printerOptions();
+    const PrintRequest request = m_screen.request();
+    const PrinterOptions &options = request.options;
+    const auto cheque = [&request] { return ParsedCheque::parse(request.cheque).data; };
     ChequeCopyPrinter copies(m_context);
-    switch (m_screen.printerKind().value_or(PrinterKind::Bematech)) {
-    case PrinterKind::Sotomaq: copies.sotomaqPortHistory(cheque, options); return;
-    case PrinterKind::Bematech: copies.HISTORICO_BEMATECH(cheque); return;
+    switch (request.printer()) {
+    case PrinterKind::Sotomaq: copies.sotomaqPortHistory(cheque(), options); return;
+    case PrinterKind::Bematech: copies.HISTORICO_BEMATECH(cheque()); return;
     case PrinterKind::Shalter:
-    case PrinterKind::Elgin: copies.HISTORICO_ELGIN(cheque); return;
+    case PrinterKind::Elgin: copies.HISTORICO_ELGIN(cheque()); return;
     case PrinterKind::PertoChek:
-        if (m_screen.optPertoCOM->isChecked())
-            PrintCommand::finish(m_screen, PertoChekPrinter(m_context).HISTORICO_PERTO(cheque, options));
-        else if (m_screen.optPertoLPT->isChecked())
-            PrintCommand::finish(m_screen, PertoChekPrinter(m_context).HISTORICO_PERTO_LPT(
-                                               cheque, m_screen.cboLPT->currentIndex()));
+        if (options.optPertoCOM)
+            AfterPrint::of(PertoChekPrinter(m_context).HISTORICO_PERTO(cheque(), options)).finish(m_screen);
+        else if (options.optPertoLPT)
+            AfterPrint::of(PertoChekPrinter(m_context).HISTORICO_PERTO_LPT(cheque(), request.parallelPortItem))
+                .finish(m_screen);
         return;
     case PrinterKind::Laser:
-        if (bankGiven())
+        if (bankGiven(request.cheque))
             printPageReport(*RelHist, false);
         return;
     case PrinterKind::Matricial:
     case PrinterKind::Slip:
-        if (bankGiven())
-            printMatrixHistory(cheque, options, *m_context.prompt, *m_context.matrixSink);
+        if (bankGiven(request.cheque))
+            printMatrixHistory(cheque(), options, *m_context.prompt, *m_context.matrixSink);
         return;
     case PrinterKind::Chronos:
     case PrinterKind::Menno:
@@ -242,27 +241,27 @@ void CopyCommands::MenuItem1Click()
 void CopyCommands::ImprimirnaLaserJatodeTinta1Click() { printPageReport(*RelCopia, true); }
 void CopyCommands::MenuItem3Click() { printPageReport(*RelHist, true); }
 
-ChequeCopyRequest CopyCommands::copyRequest() const
+ChequeCopyRequest CopyCommands::copyRequest(const PrintRequest &screen)
 {
+    const ParsedCheque parsed = ParsedCheque::parse(screen.cheque);
     ChequeCopyRequest request;
-    request.cheque = m_screen.chequeData();
+    request.cheque = parsed.data;
     const ChequeData &c = request.cheque;
     TEvExtenso extenso;
-    extenso.setValue(Money::parse(c.amountText).toDouble());
+    extenso.setValue(parsed.amount.toDouble());
     const AmountLines lines = amountLines(Maiusculas(RemoveAcentos(extenso.text())));
     request.amountLine1 = lines.line1;
     request.amountLine2 = lines.line2;
     request.payeeText = Maiusculas(RemoveAcentos(c.payee));
     request.cityText = Maiusculas(RemoveAcentos(c.city));
-    request.monthText = MesPorExtenso(parseDateText(c.dateText).month());
-    if (!m_screen.gbBaixa->isHidden() && m_dm.cdsCheqOrd.isOpen() && !m_dm.cdsCheqOrd.isEmpty())
-        request.listedOrder = m_dm.cdsCheqOrd.value(QStringLiteral("ORDPG")).toInt();
+    request.monthText = MesPorExtenso(parsed.date.month());
+    request.listedOrder = screen.document.listedOrder;
     return request;
 }
 
 void CopyCommands::printPageReport(Report &report, bool withChecks)
 {
-    const ChequeCopyRequest request = copyRequest();
+    const ChequeCopyRequest request = copyRequest(m_screen.request());
     ChequeCopyFile file(m_dm.Conexao(), *m_context.prompt);
     const ChequeCopyFile::Result written =
         file.write(dataFolder(), request, withChecks ? ChequeCopyFile::Checks::Required : ChequeCopyFile::Checks::None);
@@ -271,17 +270,18 @@ void CopyCommands::printPageReport(Report &report, bool withChecks)
     report.data().set(written.copy);
     report.data().set(written.commitments);
     if (m_reports)
-        m_reports->LoadReportTemplate(&m_screen, m_screen.objectName(), report);
+        m_reports->LoadReportTemplate(m_screen.window(), m_screen.window()->objectName(), report);
     report.print(*m_context.reportSink, m_context.clock->now());
 }
 
 void CopyCommands::BitTesteClick()
 {
-    if (m_screen.printerKind() != PrinterKind::PertoChek) {
+    const PrintRequest request = m_screen.request();
+    if (request.printer() != PrinterKind::PertoChek) {
         notAvailable(QStringLiteral("Teste Não Disponivel para Impressora Selecionada.!"));
         return;
     }
-    PrintCommand::finish(m_screen, PertoChekPrinter(m_context).testPrinter(m_screen.printerOptions()));
+    AfterPrint::of(PertoChekPrinter(m_context).testPrinter(request.options)).finish(m_screen);
 }
 
 QString CopyCommands::dataFolder() const
@@ -302,7 +302,7 @@ void CopyCommands::editLayout(Report &report, bool loadDataFiles)
         if (QFileInfo::exists(QDir(dataFolder()).filePath(ChequeDataFiles::copyFileName)))
             report.data().set(ChequeDataFiles::readCopyFile(dataFolder()));
     }
-    m_reports->EditReportTemplates(m_screen.objectName(), report, &m_screen);
+    m_reports->EditReportTemplates(m_screen.window()->objectName(), report, m_screen.window());
 }
 
 void CopyCommands::AlteraroLayoutdaImpressodoCheque1Click() { editLayout(*RelatorioAvulso, true); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChequeData.h"
+
 #include <QObject>
 
 class QAction;
@@ -10,20 +12,29 @@ namespace kivo {
 
 struct AppContext;
 struct ChequeCopyRequest;
-struct ChequeData;
+struct PrintRequest;
+class PrintScreenPort;
 class Report;
 class TDM;
-class TImpCheque;
 class TdmRelatorios;
 
+// The screen's buttons the commands answer, and under which their menus open.
+struct CopyButtons {
+    QPushButton *copy;    // BitCopia
+    QPushButton *endorse; // BitEndoso
+    QPushButton *layout;  // BitLayout
+    QPushButton *test;    // BitTeste
+};
+
 // The issuing screen's copy, history, printer-test and layout commands. None records
-// anything: they print what the screen shows, as often as asked.
+// anything: they print what the screen's request holds, as often as asked.
 class CopyCommands : public QObject {
     Q_OBJECT
 public:
     // Without a template module the page reports print their built-in designs and the
     // layout items do nothing.
-    CopyCommands(TImpCheque &screen, AppContext &context, TDM &dm, TdmRelatorios *reports);
+    CopyCommands(PrintScreenPort &screen, const CopyButtons &buttons, AppContext &context, TDM &dm,
+                 TdmRelatorios *reports);
     void setReportModule(TdmRelatorios *reports) { m_reports = reports; }
 
     QMenu *popImprimir;
@@ -37,7 +48,7 @@ public:
     QAction *AlteraroLayoutdaImpressodaCpiadoCheque1;
     QAction *AlteraroLayoutdaImpressodoHistricodoCheque1;
 
-    // The screen's page reports, found by their names among its children.
+    // The screen's page reports, found by their names among its window's children.
     Report *RelatorioAvulso;
     Report *RelCopia;
     Report *RelHist;
@@ -58,17 +69,18 @@ private:
     QMenu *buttonMenu(QPushButton *button, const char *name);
     // False, after the message, when the queue is shown with orders.
     bool availableWithoutQueue();
-    bool matrixCopyChecksPass();
-    bool bankGiven();
+    bool matrixCopyChecksPass(const ChequeData &cheque);
+    bool bankGiven(const ChequeData &cheque);
     // Page copy or history (RelCopia or RelHist): `withChecks` for the "Laser/Jato de
     // Tinta" items (document checks and the commitment captions).
     void printPageReport(Report &report, bool withChecks);
-    ChequeCopyRequest copyRequest() const;
+    static ChequeCopyRequest copyRequest(const PrintRequest &request);
     void notAvailable(const QString &text);
     void editLayout(Report &report, bool loadDataFiles);
     QString dataFolder() const;
 
-    TImpCheque &m_screen;
+    PrintScreenPort &m_screen;
+    CopyButtons m_buttons;
     AppContext &m_context;
     TDM &m_dm;
     TdmRelatorios *m_reports;

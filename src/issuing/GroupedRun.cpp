@@ -6,9 +6,10 @@
 #include "DateText.h"
 #include "Error.h"
 #include "OrderLineWriteBack.h"
+#include "AfterPrint.h"
 #include "PrintCommand.h"
+#include "PrintScreenPort.h"
 #include "RunProgress.h"
-#include "TImpCheque.h"
 #include "TextRoutines.h"
 #include "context/AppContext.h"
 #include "context/Clock.h"
@@ -22,10 +23,7 @@
 #include "register/RegisterWriter.h"
 #include "settings/LocateSettingsFolder.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QSpinBox>
+#include <QWidget>
 #include <cmath>
 #include <optional>
 
@@ -42,8 +40,9 @@ QString amountText(double amount)
 
 } // namespace
 
-GroupedRun::GroupedRun(TImpCheque &screen, AppContext &context, TDM &dm, int progressDelayMs)
-    : m_screen(screen), m_context(context), m_dm(dm), m_progressDelayMs(progressDelayMs)
+GroupedRun::GroupedRun(PrintScreenPort &screen, const PrintRequest &request, AppContext &context, TDM &dm,
+                       int progressDelayMs)
+    : m_screen(screen), m_request(request), m_context(context), m_dm(dm), m_progressDelayMs(progressDelayMs)
 {
 }
 
@@ -57,16 +56,17 @@ void GroupedRun::run()
     if (!printerPrintsGroups())
         return;
     // The bank of the first row names the layout every row prints with.
-    m_screen.cdsOrdPag.first();
-    m_screen.edBanco->setText(m_screen.cdsOrdPag.value(QStringLiteral("BANCO")).toString());
-    PrintCommand::showBankName(m_screen, m_dm);
-    m_screenCheque = m_screen.chequeData();
+    m_screenCheque = m_request.cheque;
+    m_screenCheque.bankCode = m_request.queue.firstBank;
+    m_screenCheque.bankName = PrintCommand::bankName(m_dm, m_screenCheque.bankCode);
+    m_screen.chooseBank(m_screenCheque.bankCode);
+    m_screen.showBankName(m_screenCheque.bankName);
 
     QList<Row> rows = markedRows();
     const int marked = int(rows.size());
     if (!mandatoryDataFilled(rows) || !eachChequeOnce(rows))
         return;
-    RunProgress progress(&m_screen, m_progressDelayMs);
+    RunProgress progress(m_screen.window(), m_progressDelayMs);
     bool cutShort = false;
     if (!compose(rows, progress, cutShort))
         return;
@@ -88,33 +88,34 @@ void GroupedRun::run()
     // Only the pages the printer received count: the range chosen in the print dialog, or
     // those drawn before a "Cancelar" the printer could not take back.
     const SentPages sent = ChequeReportPrints::present(*pages, *m_context.reportSink);
+    const AfterPrint after = AfterPrint::of(AfterPrint::outcomeOf(sent));
     QList<Row> printed;
     for (const int page : sent.pages)
         for (const int row : pages->pages.at(page).rows)
             printed.append(rows.at(row));
-    if (printed.isEmpty()) {
+    if (!after.record) {
         // The preview was closed, or the job cancelled and taken back: nothing to stamp or record.
         if (sent.cancelled)
             tell(QStringLiteral("Impressão cancelada: nenhum cheque foi impresso nem gravado."), PromptIcon::Information);
         return;
     }
     try {
-        stampOrderLines(printed);
+        if (after.stampDocument)
+            stampOrderLines(printed);
     } catch (...) {
         // The cheques are printed: they are recorded all the same, after the failure is told.
-        if (!UnhandledErrorHandler::handle(&m_screen, std::current_exception()))
+        if (!UnhandledErrorHandler::handle(m_screen.window(), std::current_exception()))
             throw;
     }
     recordPrinted(printed, progress);
     const bool interrupted = cutShort || sent.cancelled;
     if (interrupted || printed.size() < rows.size())
         leaveTheRestMarked(printed, marked, interrupted);
-    m_screen.cdsOrdPag.first();
 }
 
 bool GroupedRun::printerPrintsGroups()
 {
-    if (m_screen.printerOptions().printsAdjustedReport())
+    if (m_request.options.printsAdjustedReport())
         return true;
     tell(QStringLiteral("Os cheques da lista de OP são impressos juntos somente na impressora \"Matricial\" ou "
                         "\"SLIP 80 TN\" com \"Ajustar Layout (rbuilder)\" marcado.\r\n"
@@ -126,25 +127,11 @@ bool GroupedRun::printerPrintsGroups()
 
 QList<GroupedRun::Row> GroupedRun::markedRows()
 {
-    CachedTable &queue = m_screen.cdsOrdPag;
     QHash<QString, QString> fullAccounts; // the queue's rows share one account
     QList<Row> rows;
-    for (int position = 0; position < queue.rowCount(); ++position) {
-        queue.setCurrentRow(position);
-        if (queue.value(QStringLiteral("ITEM")).toString() != QLatin1String("S"))
-            continue;
-        Row row;
-        row.position = position;
+    for (const QueueRow &marked : m_request.queue.marked) {
+        Row row{marked.position, marked.cheque, marked.lines};
         QueueCheque &cheque = row.cheque;
-        cheque.chequeNumber = queue.value(QStringLiteral("CHEQN")).toString();
-        cheque.paymentDate = queue.value(QStringLiteral("DTPAG")).toDate();
-        cheque.payee = queue.value(QStringLiteral("NOME")).toString();
-        cheque.amount = Money::fromCents(std::llround(queue.value(QStringLiteral("VALOR")).toDouble() * 100));
-        cheque.bankCode = queue.value(QStringLiteral("BANCO")).toString();
-        cheque.agency = queue.value(QStringLiteral("AGENCIA")).toString();
-        cheque.account = queue.value(QStringLiteral("CONTA")).toString();
-        cheque.paymentOrder = queue.value(QStringLiteral("ORDPGSEQ")).toString();
-        cheque.creditorCode = queue.value(QStringLiteral("CODIF")).toString();
         const auto known = fullAccounts.constFind(cheque.account);
         cheque.fullAccount =
             known != fullAccounts.constEnd()
@@ -152,13 +139,12 @@ QList<GroupedRun::Row> GroupedRun::markedRows()
                 : *fullAccounts.insert(cheque.account, ChequeRegister::fullAccountOf(m_dm.Conexao(), cheque.account));
         rows.append(row);
     }
-    queue.first();
     return rows;
 }
 
 bool GroupedRun::mandatoryDataFilled(const QList<Row> &rows)
 {
-    if (m_screen.chequeDataSetting != QLatin1String("S"))
+    if (m_request.chequeDataSetting != QLatin1String("S"))
         return true;
     // Each row carries its own account, agency and cheque number; the screen's do not count.
     for (const Row &row : rows) {
@@ -214,11 +200,11 @@ bool GroupedRun::eachChequeOnce(const QList<Row> &rows)
 
 bool GroupedRun::compose(QList<Row> &rows, RunProgress &progress, bool &cutShort)
 {
-    const PrinterKind kind = m_screen.ckSlip->isChecked() ? PrinterKind::Slip : PrinterKind::Matricial;
+    const PrinterKind kind = m_request.printer() == PrinterKind::Slip ? PrinterKind::Slip : PrinterKind::Matricial;
     const QString printer = QString::fromUtf8(printerKindInfo(kind).storedText);
     progress.startStage(QStringLiteral("Preparando os cheques da lista"), int(rows.size()), true);
     const AmountWordsOnCheque words = ChequeReportPrints::relPrintWords(
-        {}, ChequeLayout::read(m_dm.Conexao(), m_screen.edBanco->text()), m_screen.linhasRBuilder->value());
+        {}, ChequeLayout::read(m_dm.Conexao(), m_screenCheque.bankCode), m_request.options.linhasRBuilder);
     for (int i = 0; i < rows.size(); ++i) {
         Row &row = rows[i];
         if (const auto refusal = amountRefusal(kind, row.cheque.amount)) {
@@ -272,8 +258,8 @@ std::optional<ReportDocument> GroupedRun::layOut(QList<Row> &rows, RunProgress &
         fileRows.append(row.fileRow);
     progress.startStage(QStringLiteral("Montando as páginas"), int(rows.size()), true);
     ReportDocument pages = ChequeReportPrints::writeAndRenderRelPrint(
-        programFolderOf(*m_context.environment), fileRows, ChequeLayout::read(m_dm.Conexao(), m_screen.edBanco->text()),
-        m_screen.linhasRBuilder->value(), false, m_context.clock->now(),
+        programFolderOf(*m_context.environment), fileRows, ChequeLayout::read(m_dm.Conexao(), m_screenCheque.bankCode),
+        m_request.options.linhasRBuilder, false, m_context.clock->now(),
         [&progress](int laidOut) { return progress.step(laidOut); });
     if (!progress.cancelled())
         return pages;
@@ -323,17 +309,11 @@ bool GroupedRun::settleRegistered(QList<Row> &rows)
     return false;
 }
 
-QList<OrderLineKey> GroupedRun::linesOf(const Row &row) const
-{
-    const CachedTable &queue = m_screen.cdsOrdPag;
-    return OrderLineKey::listOf(queue.value(row.position, queue.columnIndex(QStringLiteral("LINHAS"))).toString());
-}
-
 bool GroupedRun::ordersPaidNowhereElse(const QList<Row> &rows)
 {
     QList<AlreadyPaidCheck::RunRow> named;
     for (const Row &row : rows)
-        named.append({rowName(row.cheque), linesOf(row)});
+        named.append({rowName(row.cheque), row.lines});
     return AlreadyPaidCheck(m_dm.Conexao(), m_dm.EntityCode.toInt()).accepted(*m_context.prompt, named);
 }
 
@@ -342,7 +322,7 @@ void GroupedRun::stampOrderLines(const QList<Row> &rows)
     // Each printed row stamps the lines it pays (the queue summed them into it), by their keys.
     QList<OrderLineKey> lines;
     for (const Row &row : rows)
-        lines += linesOf(row);
+        lines += row.lines;
     fb::Transaction transaction = m_dm.Conexao().begin();
     OrderLineWriteBack::stampPrinted(transaction, lines, m_context.clock->today());
     transaction.commit();
@@ -372,13 +352,10 @@ void GroupedRun::recordPrinted(const QList<Row> &rows, RunProgress &progress)
 void GroupedRun::leaveTheRestMarked(const QList<Row> &printed, int marked, bool interrupted)
 {
     // What went to the printer is unmarked, so printing again resumes with the rest.
-    CachedTable &queue = m_screen.cdsOrdPag;
-    for (const Row &row : printed) {
-        queue.setCurrentRow(row.position);
-        queue.edit();
-        queue.setValue(QStringLiteral("ITEM"), QStringLiteral("N"));
-        queue.post();
-    }
+    QList<int> positions;
+    for (const Row &row : printed)
+        positions.append(row.position);
+    m_screen.unmarkQueueRows(positions);
     const QString text = interrupted ? QStringLiteral("Impressão interrompida: %1 de %2 cheques foram impressos. "
                                                       "Os demais continuam marcados na lista.")
                                      : QStringLiteral("Impressão parcial: %1 de %2 cheques foram impressos (as páginas "

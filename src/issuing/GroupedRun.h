@@ -2,6 +2,7 @@
 
 #include "ChequeComposition.h"
 #include "OrderLineKey.h"
+#include "PrintRequest.h"
 #include "context/Prompt.h"
 #include "register/RegisterEntry.h"
 #include "report/ReportDocument.h"
@@ -13,9 +14,9 @@
 namespace kivo {
 
 struct AppContext;
+class PrintScreenPort;
 class RunProgress;
 class TDM;
-class TImpCheque;
 
 // One run of the payment-order queue's marked rows: every row is checked and composed before
 // anything prints (a cheque number on two marked rows stops the run), the clerk decides on the
@@ -28,7 +29,9 @@ class TImpCheque;
 // changes nothing.
 class GroupedRun {
 public:
-    GroupedRun(TImpCheque &screen, AppContext &context, TDM &dm, int progressDelayMs);
+    // Prints the request's marked queue rows.
+    GroupedRun(PrintScreenPort &screen, const PrintRequest &request, AppContext &context, TDM &dm,
+               int progressDelayMs);
 
     void run();
 
@@ -39,6 +42,7 @@ private:
     struct Row {
         int position = 0; // in the queue
         QueueCheque cheque;
+        QList<OrderLineKey> lines; // the order lines it pays, as the queue lists them
         QVariantMap fileRow; // its row of IMPCHEQUE.XML
         RegisterEntry entry;
         bool reprint = false; // in the register already: revived, not recorded again
@@ -58,8 +62,6 @@ private:
     std::optional<ReportDocument> layOut(QList<Row> &rows, RunProgress &progress, bool &cutShort);
     // Asks about the rows the register already holds; false when the clerk stops the run.
     bool settleRegistered(QList<Row> &rows);
-    // The keys of the order lines a row pays, as the queue lists them.
-    QList<OrderLineKey> linesOf(const Row &row) const;
     // Asks about rows whose orders another cheque already pays; false when the clerk stops.
     bool ordersPaidNowhereElse(const QList<Row> &rows);
     void stampOrderLines(const QList<Row> &rows);
@@ -70,7 +72,8 @@ private:
     void tell(const QString &text, PromptIcon icon);
     QString rowName(const QueueCheque &cheque) const;
 
-    TImpCheque &m_screen;
+    PrintScreenPort &m_screen;
+    const PrintRequest &m_request;
     AppContext &m_context;
     TDM &m_dm;
     int m_progressDelayMs;

@@ -1,5 +1,7 @@
 #include "IssuingScreenPort.h"
 
+#include "PaymentOrderQueue.h"
+#include "RadioGroup.h"
 #include "TImpCheque.h"
 #include "context/AppContext.h"
 
@@ -142,6 +144,48 @@ std::optional<QVariantMap> IssuingScreenPort::chooseAccount(const QString &bank)
     return QVariantMap{{QStringLiteral("CONTA"), list.conta()},
                        {QStringLiteral("AGENCIA"), list.agencia()},
                        {QStringLiteral("BANCO"), list.banco()}};
+}
+
+// --- the print commands' side ---------------------------------------------------------------
+
+PrintRequest IssuingScreenPort::request()
+{
+    return m_screen.printRequest();
+}
+
+QWidget *IssuingScreenPort::window()
+{
+    return &m_screen;
+}
+
+void IssuingScreenPort::showBankName(const QString &name)
+{
+    m_screen.lblBanco->setText(name);
+}
+
+void IssuingScreenPort::chooseBank(const QString &bank)
+{
+    m_screen.edBanco->setText(bank);
+}
+
+void IssuingScreenPort::setOrderLineNumber(const QString &number)
+{
+    m_screen.varCHEQUE->setText(number);
+}
+
+void IssuingScreenPort::setPertoChekMode(int item)
+{
+    m_screen.RGPerto_Check->setItemIndex(item);
+}
+
+void IssuingScreenPort::unmarkQueueRows(const QList<int> &positions)
+{
+    m_screen.orderQueue->unmark(positions);
+}
+
+void IssuingScreenPort::close()
+{
+    m_screen.close();
 }
 
 } // namespace kivo

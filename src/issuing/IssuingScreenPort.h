@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentScreen.h"
+#include "PrintScreenPort.h"
 
 #include <QHash>
 
@@ -12,9 +13,10 @@ struct AppContext;
 class TDM;
 class TImpCheque;
 
-// The issuing screen's side of the document loads: its controls by objectName, its focus and
-// cheque tab, the prompt, and the lookup dialogs opened over it.
-class IssuingScreenPort final : public DocumentScreen {
+// The issuing screen's side of the document loads (its controls by objectName, its focus and
+// cheque tab, the prompt, and the lookup dialogs opened over it) and of the print commands (the
+// request it builds, and what a print sets back on it).
+class IssuingScreenPort final : public DocumentScreen, public PrintScreenPort {
 public:
     IssuingScreenPort(TImpCheque &screen, AppContext &context, TDM &dm, const QHash<QString, QWidget *> &controls);
 
@@ -31,6 +33,15 @@ public:
                                             const QString &typedCheque) override;
     std::optional<QVariantMap> chooseBank() override;
     std::optional<QVariantMap> chooseAccount(const QString &bank) override;
+
+    PrintRequest request() override;
+    QWidget *window() override;
+    void showBankName(const QString &name) override;
+    void chooseBank(const QString &bank) override;
+    void setOrderLineNumber(const QString &number) override;
+    void setPertoChekMode(int item) override;
+    void unmarkQueueRows(const QList<int> &positions) override;
+    void close() override;
 
     // Set while the screen handles a focus change: a focus move asked for then waits until
     // the change is over, or Qt would undo it.

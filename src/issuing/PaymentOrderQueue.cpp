@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
+#include <cmath>
 
 namespace kivo {
 
@@ -272,12 +273,62 @@ bool PaymentOrderQueue::noneMarked()
     return true;
 }
 
+QueueRequest PaymentOrderQueue::request()
+{
+    CachedTable &queue = m_screen.cdsOrdPag;
+    QueueRequest request;
+    request.shown = !m_screen.grupoListaOrdem->isHidden();
+    request.hasRows = queue.isOpen() && !queue.isEmpty();
+    if (!request.shown || !request.hasRows)
+        return request;
+    queue.first();
+    request.firstBank = queue.value(QStringLiteral("BANCO")).toString();
+    for (int position = 0; position < queue.rowCount(); ++position) {
+        queue.setCurrentRow(position);
+        if (queue.value(QStringLiteral("ITEM")).toString() != QLatin1String("S"))
+            continue;
+        QueueRow row;
+        row.position = position;
+        QueueCheque &cheque = row.cheque;
+        cheque.chequeNumber = queue.value(QStringLiteral("CHEQN")).toString();
+        cheque.paymentDate = queue.value(QStringLiteral("DTPAG")).toDate();
+        cheque.payee = queue.value(QStringLiteral("NOME")).toString();
+        cheque.amount = Money::fromCents(std::llround(queue.value(QStringLiteral("VALOR")).toDouble() * 100));
+        cheque.bankCode = queue.value(QStringLiteral("BANCO")).toString();
+        cheque.agency = queue.value(QStringLiteral("AGENCIA")).toString();
+        cheque.account = queue.value(QStringLiteral("CONTA")).toString();
+        cheque.paymentOrder = queue.value(QStringLiteral("ORDPGSEQ")).toString();
+        cheque.creditorCode = queue.value(QStringLiteral("CODIF")).toString();
+        row.lines = OrderLineKey::listOf(queue.value(QStringLiteral("LINHAS")).toString());
+        request.marked.append(row);
+    }
+    queue.first();
+    return request;
+}
+
+void PaymentOrderQueue::unmark(const QList<int> &positions)
+{
+    mark(positions, QStringLiteral("N"));
+}
+
+void PaymentOrderQueue::mark(const QList<int> &positions, const QString &item)
+{
+    CachedTable &queue = m_screen.cdsOrdPag;
+    for (const int position : positions) {
+        queue.setCurrentRow(position);
+        queue.edit();
+        queue.setValue(QStringLiteral("ITEM"), item);
+        queue.post();
+    }
+    queue.first();
+}
+
 void PaymentOrderQueue::cdsOrdPagAfterOpen()
 {
     statusOP->setText(QStringLiteral(" Registos ") + QString::number(m_screen.cdsOrdPag.rowCount()));
 }
 
-void PaymentOrderQueue::markAll(const QString &mark)
+void PaymentOrderQueue::markAll(const QString &item)
 {
     CachedTable &queue = m_screen.cdsOrdPag;
     if (!queue.isOpen() || queue.isEmpty()) {
@@ -285,12 +336,10 @@ void PaymentOrderQueue::markAll(const QString &mark)
                                PromptIcon::Information);
         return;
     }
-    for (queue.first(); !queue.atEnd(); queue.next()) {
-        queue.edit();
-        queue.setValue(QStringLiteral("ITEM"), mark);
-        queue.post();
-    }
-    queue.first();
+    QList<int> every;
+    for (int position = 0; position < queue.rowCount(); ++position)
+        every.append(position);
+    mark(every, item);
 }
 
 void PaymentOrderQueue::MarcarTodos1Click() { markAll(QStringLiteral("S")); }

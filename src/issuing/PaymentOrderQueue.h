@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrintRequest.h"
+
 #include <QObject>
 #include <QDate>
 #include <QString>
@@ -50,6 +52,12 @@ public:
     // The queue is shown with rows and none is marked; the queue's cursor is left on the
     // first marked row (or past the last).
     bool noneMarked();
+    // The queue as the print command sees it: shown or not, its first row's bank, the rows
+    // marked with the order lines each sums. The cursor is left on the first row.
+    QueueRequest request();
+    // Unmarks the rows at these positions (the ones a run printed); the cursor is left on the
+    // first row.
+    void unmark(const QList<int> &positions);
 
     void btnOrdemMaisClick();
     void RzBitBtn1Click();
@@ -79,7 +87,9 @@ protected:
 private:
     void buildControls();
     void placePanel();
-    void markAll(const QString &mark);
+    void markAll(const QString &item);
+    // Sets ITEM of the rows at these positions; the cursor is left on the first row.
+    void mark(const QList<int> &positions, const QString &item);
     void warn(const QString &text, QLineEdit *field);
     void cdsOrdPagAfterOpen();
 

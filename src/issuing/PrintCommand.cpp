@@ -1,13 +1,12 @@
 #include "PrintCommand.h"
 
+#include "AfterPrint.h"
 #include "AlreadyPaidCheck.h"
 #include "ChequeReportPrints.h"
 #include "CutTextCheck.h"
-#include "DateText.h"
 #include "GroupedRun.h"
 #include "OrderLineWriteBack.h"
-#include "RadioGroup.h"
-#include "TImpCheque.h"
+#include "PrintScreenPort.h"
 #include "context/AppContext.h"
 #include "context/Clock.h"
 #include "context/Environment.h"
@@ -28,12 +27,7 @@
 #include "register/ChequeSettings.h"
 #include "settings/LocateSettingsFolder.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QSpinBox>
+#include <QWidget>
 
 namespace kivo {
 
@@ -41,140 +35,150 @@ namespace {
 
 const QString noQueueItemMessage = QStringLiteral("Selecione ao menos um Item na lista de OP.");
 
-PrintOutcome outcomeOf(const SentPages &sent)
-{
-    return sent.isEmpty() ? PrintOutcome::notSent() : PrintOutcome::printed();
-}
-
 } // namespace
 
-PrintCommand::PrintCommand(TImpCheque &screen, AppContext &context, TDM &dm, TdmRelatorios *reports)
+PrintCommand::PrintCommand(PrintScreenPort &screen, AppContext &context, TDM &dm, TdmRelatorios *reports)
     : m_screen(screen), m_context(context), m_dm(dm), m_reports(reports)
 {
 }
 
 void PrintCommand::run()
 {
+    run(m_screen.request());
+}
+
+void PrintCommand::run(const PrintRequest &request)
+{
     // 1. queue selection
-    if (m_screen.NoQueueItemMarked()) {
+    if (request.queue.noneMarked()) {
         m_context.prompt->show(QStringLiteral("Atenção"), noQueueItemMessage, PromptIcon::Information);
         return;
     }
     // While the queue is shown it is what prints: the cheque hidden behind it does not.
-    if (!m_screen.grupoListaOrdem->isHidden()) {
-        if (m_screen.cdsOrdPag.isOpen() && !m_screen.cdsOrdPag.isEmpty())
-            GroupedRun(m_screen, m_context, m_dm, progressDelayMs).run();
+    if (request.queue.shown) {
+        if (request.queue.hasRows)
+            GroupedRun(m_screen, request, m_context, m_dm, progressDelayMs).run();
         else
             m_context.prompt->show(QStringLiteral("Atenção"), QStringLiteral("Nenhum Registro Encontrado!"),
                                    PromptIcon::Information);
         return;
     }
     // 2. mandatory fields
-    if (!mandatoryFieldsFilled())
+    if (!mandatoryFieldsFilled(request))
         return;
 
     // 3. A value that is no amount, one the printer cannot carry, a number the loaded order line
     // cannot take, or a document another cheque already pays (unless the clerk goes on) ends the
     // command here, before anything is printed. A reprint revives its register rows only once it
-    // printed.
+    // printed. The amount and the date are read here, once, for everything that follows.
     Run run;
-    if (!amountPrintable(m_screen.chequeData(), run.words) || !orderLineTakesNumber()
+    run.request = request;
+    const ParsedCheque parsed = ParsedCheque::parse(request.cheque);
+    run.cheque = parsed.data;
+    run.date = parsed.date;
+    if (!amountPrintable(run, run.words) || !orderLineTakesNumber(run)
         || !AlreadyPaidCheck(m_dm.Conexao(), m_dm.EntityCode.toInt())
-                .accepted(*m_context.prompt, m_screen.chequeData(), m_screen.loadedOrderLine()))
+                .accepted(*m_context.prompt, run.cheque, request.document.orderLine))
         return;
     ChequeRegister chequeRegister = m_dm.chequeRegister(*m_context.prompt, *m_context.clock);
-    const ChequeRegister::DuplicateCheck check = chequeRegister.checkDuplicate(m_screen.chequeData());
+    const ChequeRegister::DuplicateCheck check = chequeRegister.checkDuplicate(run.cheque);
     if (check == ChequeRegister::DuplicateCheck::Stop)
         return;
     run.newCheque = check == ChequeRegister::DuplicateCheck::NewCheque;
 
     // 4. bank name and the cheque number of the document
-    showBankName(m_screen, m_dm);
-    run.cheque = m_screen.chequeData();
+    run.cheque.bankName = bankName(m_dm, run.cheque.bankCode);
+    m_screen.showBankName(run.cheque.bankName);
     run.cheque.fullAccount = ChequeRegister::fullAccountOf(m_dm.Conexao(), run.cheque.account);
     run.sourceChequeNumber = chequeNumberOfSource(run.cheque);
 
     // Text that a page report or a device would print cut asks first; No prints and records
     // nothing.
-    const PrinterKind kind = m_screen.printerKind().value_or(PrinterKind::Bematech);
     if (const std::optional<ReportDocument> page = reportPage(run);
         page && !CutTextCheck::accepted(*page, *m_context.prompt))
         return;
-    if (!CutTextCheck::accepted(kind, fieldsCut(run), *m_context.prompt))
+    if (!CutTextCheck::accepted(request.printer(), fieldsCut(run), *m_context.prompt))
         return;
 
     std::exception_ptr failure;
     try {
         // 5. order label
-        if (!m_screen.grupoOrdem->isHidden() && m_screen.edOrdem->text().isEmpty())
-            m_screen.varCHEQUE->clear();
+        if (request.document.orderFieldsShown && request.cheque.paymentOrder.isEmpty())
+            m_screen.setOrderLineNumber({});
         // 6. print; the order is stamped and the focus moved only for a cheque that printed.
         print(run);
-        if (run.outcome.delivery == Delivery::Printed) {
+        if (AfterPrint::of(run.outcome).stampDocument) {
             UpdateOrderCheque(run); // 7
-            focusNextCheque();      // 8
+            m_screen.moveFocus(nextChequeField(m_context.environment->arguments().value(1),
+                                               request.document.kind)); // 8
         }
     } catch (...) {
         failure = std::current_exception();
     }
     // The failure is told first; the register then says what it kept.
     const bool failureShown = showFailure(failure);
+    const AfterPrint after = AfterPrint::of(run.outcome);
     // 10. recording
-    record(run);
+    if (after.record)
+        record(run);
     if (failure && !failureShown)
         std::rethrow_exception(failure);
-    finish(m_screen, run.outcome);
+    after.finish(m_screen);
 }
 
-bool PrintCommand::mandatoryFieldsFilled()
+bool PrintCommand::mandatoryFieldsFilled(const PrintRequest &request)
 {
-    if (m_screen.chequeDataSetting != QLatin1String("S"))
+    if (request.chequeDataSetting != QLatin1String("S"))
         return true;
-    const QList<QPair<QLineEdit *, QString>> fields = {
-        {m_screen.edConta, QStringLiteral("Conta")},
-        {m_screen.edAgencia, QStringLiteral("Agência")},
-        {m_screen.edCheque, QStringLiteral("Cheque")},
+    const struct {
+        QString value;
+        const char *field;
+        QString name;
+    } fields[] = {
+        {request.cheque.account, "edConta", QStringLiteral("Conta")},
+        {request.cheque.agency, "edAgencia", QStringLiteral("Agência")},
+        {request.cheque.chequeNumber, "edCheque", QStringLiteral("Cheque")},
     };
     bool filled = true;
-    for (const auto &[field, name] : fields) {
-        if (!field->text().trimmed().isEmpty())
+    for (const auto &field : fields) {
+        if (!field.value.trimmed().isEmpty())
             continue;
         filled = false;
-        m_context.prompt->show(QStringLiteral("Atenção"), GroupedRun::mandatoryMessage(name), PromptIcon::Information);
-        field->setFocus(Qt::OtherFocusReason);
+        m_context.prompt->show(QStringLiteral("Atenção"), GroupedRun::mandatoryMessage(field.name),
+                               PromptIcon::Information);
+        m_screen.moveFocus(QLatin1String(field.field));
     }
     return filled;
 }
 
-bool PrintCommand::amountPrintable(const ChequeData &cheque, AmountLines &words)
+bool PrintCommand::amountPrintable(const Run &run, AmountLines &words)
 {
-    ChequeTexts texts = composeCheque(cheque);
-    std::optional<QString> refusal =
-        amountRefusal(m_screen.printerKind().value_or(PrinterKind::Bematech), texts.amount);
+    ChequeTexts texts = composeCheque(run.cheque);
+    std::optional<QString> refusal = amountRefusal(run.request.printer(), texts.amount);
     if (!refusal)
-        if (const std::optional<AmountWordsOnCheque> rule = amountWords(cheque, texts); rule && !rule->place(texts))
+        if (const std::optional<AmountWordsOnCheque> rule = amountWords(run, texts); rule && !rule->place(texts))
             refusal = rule->refusal(texts);
     if (!refusal) {
         words = {texts.amountLine1, texts.amountLine2};
         return true;
     }
     m_context.prompt->show(QStringLiteral("Atenção"), *refusal, PromptIcon::Warning);
-    m_screen.edValorCH->setFocus(Qt::OtherFocusReason);
+    m_screen.moveFocus(QStringLiteral("edValorCH"));
     return false;
 }
 
-std::optional<AmountWordsOnCheque> PrintCommand::amountWords(const ChequeData &cheque, const ChequeTexts &texts)
+std::optional<AmountWordsOnCheque> PrintCommand::amountWords(const Run &run, const ChequeTexts &texts)
 {
     AmountWordsOnCheque::Printer printer;
-    printer.options = m_screen.printerOptions();
-    printer.options.printerKind = printer.options.printerKind.value_or(PrinterKind::Bematech);
-    const QString bank = m_screen.edBanco->text();
+    printer.options = run.request.options;
+    printer.options.printerKind = run.request.printer();
+    const QString bank = run.cheque.bankCode;
     if (bankHasLayout(bank))
         printer.bankLayout = ChequeLayout::read(m_dm.Conexao(), bank);
-    printer.screen = &m_screen;
+    printer.screen = m_screen.window();
     printer.reports = m_reports;
     printer.personalisedLayout = [this, bank] { return personalizedLayout(bank); };
-    return AmountWordsOnCheque::forPrinter(printer, ChequeReportPrints::chequeRow(cheque, texts));
+    return AmountWordsOnCheque::forPrinter(printer, ChequeReportPrints::chequeRow(run.cheque, texts));
 }
 
 ChequeTexts PrintCommand::textsOf(const Run &run)
@@ -184,32 +188,30 @@ ChequeTexts PrintCommand::textsOf(const Run &run)
     return texts;
 }
 
-void PrintCommand::showBankName(TImpCheque &screen, TDM &dm)
+QString PrintCommand::bankName(TDM &dm, const QString &bank)
 {
-    const QVariant name =
-        dm.queryValue(QStringLiteral("SELECT NOME FROM LAYOUT_CHEQUE WHERE BANCO = ?"), {screen.edBanco->text()});
-    screen.lblBanco->setText(name.toString());
+    return dm.queryValue(QStringLiteral("SELECT NOME FROM LAYOUT_CHEQUE WHERE BANCO = ?"), {bank}).toString();
 }
 
 std::optional<ReportDocument> PrintCommand::reportPage(const Run &run)
 {
-    const PrinterOptions options = m_screen.printerOptions();
+    const PrinterOptions &options = run.request.options;
     const QVariantMap row = ChequeReportPrints::chequeRow(run.cheque, textsOf(run));
     const QDateTime now = m_context.clock->now();
     if (options.printerKind == PrinterKind::Laser)
-        return ChequeReportPrints::renderRelatorioAvulso(row, &m_screen, m_reports, now);
+        return ChequeReportPrints::renderRelatorioAvulso(row, m_screen.window(), m_reports, now);
     if (!options.printsAdjustedReport())
         return std::nullopt;
-    return ChequeReportPrints::renderRelPrint({row}, ChequeLayout::read(m_dm.Conexao(), m_screen.edBanco->text()),
-                                              m_screen.linhasRBuilder->value(), true, now);
+    return ChequeReportPrints::renderRelPrint({row}, ChequeLayout::read(m_dm.Conexao(), run.cheque.bankCode),
+                                              options.linhasRBuilder, true, now);
 }
 
 QList<CutField> PrintCommand::fieldsCut(const Run &run)
 {
-    const PrinterOptions options = m_screen.printerOptions();
-    const PrinterKind kind = options.printerKind.value_or(PrinterKind::Bematech);
+    const PrinterOptions &options = run.request.options;
+    const PrinterKind kind = run.request.printer();
     if (kind == PrinterKind::Matricial && options.chPer && !options.printsAdjustedReport()) {
-        const std::optional<PersonalizedLayout> layout = personalizedLayout(m_screen.edBanco->text());
+        const std::optional<PersonalizedLayout> layout = personalizedLayout(run.cheque.bankCode);
         return layout ? personalizedCutFields(run.cheque, *layout) : QList<CutField>();
     }
     return fieldsCutByPrinter(kind, run.cheque);
@@ -218,9 +220,9 @@ QList<CutField> PrintCommand::fieldsCut(const Run &run)
 void PrintCommand::print(Run &run)
 {
     ChequeFacePrinter face(m_context);
-    const PrinterOptions options = m_screen.printerOptions();
+    const PrinterOptions &options = run.request.options;
     const ChequeData &cheque = run.cheque;
-    switch (m_screen.printerKind().value_or(PrinterKind::Bematech)) {
+    switch (run.request.printer()) {
     case PrinterKind::Shalter:
         run.outcome = face.printShalter(cheque);
         return;
@@ -229,9 +231,9 @@ void PrintCommand::print(Run &run)
         printOnMatrix(run);
         return;
     case PrinterKind::Laser:
-        run.outcome = outcomeOf(ChequeReportPrints::printRelatorioAvulso(
+        run.outcome = AfterPrint::outcomeOf(ChequeReportPrints::printRelatorioAvulso(
             programFolderOf(*m_context.environment), ChequeReportPrints::chequeRow(cheque, textsOf(run)),
-            &m_screen, m_reports, *m_context.reportSink, m_context.clock->now()));
+            m_screen.window(), m_reports, *m_context.reportSink, m_context.clock->now()));
         return;
     case PrinterKind::Sotomaq:
         run.outcome = face.printSotomaq(cheque, options, ChequeSettings::read(m_dm.Conexao()).copy);
@@ -256,25 +258,25 @@ void PrintCommand::print(Run &run)
 
 void PrintCommand::printOnMatrix(Run &run)
 {
-    const PrinterOptions options = m_screen.printerOptions();
-    if (m_screen.cheqLayout->isChecked()) {
+    const PrinterOptions &options = run.request.options;
+    const QString bank = run.cheque.bankCode;
+    if (options.cheqLayout) {
         const QList<QVariantMap> rows = {ChequeReportPrints::chequeRow(run.cheque, textsOf(run))};
-        run.outcome = outcomeOf(ChequeReportPrints::printRelPrint(
-            programFolderOf(*m_context.environment), rows, ChequeLayout::read(m_dm.Conexao(), m_screen.edBanco->text()),
-            m_screen.linhasRBuilder->value(), true, *m_context.reportSink, m_context.clock->now()));
+        run.outcome = AfterPrint::outcomeOf(ChequeReportPrints::printRelPrint(
+            programFolderOf(*m_context.environment), rows, ChequeLayout::read(m_dm.Conexao(), bank),
+            options.linhasRBuilder, true, *m_context.reportSink, m_context.clock->now()));
         return;
     }
-    if (m_screen.ckMatricial->isChecked() && m_screen.chPer->isChecked()) {
+    if (run.request.printer() == PrinterKind::Matricial && options.chPer) {
         const PersonalizedLayoutFinder findLayout = [this](const QString &bank) { return personalizedLayout(bank); };
         const PersonalizedOutcome outcome =
             IMPRIMIR_PERSONALIZADO(run.cheque, options, findLayout, *m_context.prompt, *m_context.matrixSink);
         if (outcome == PersonalizedOutcome::MissingBank)
-            m_screen.edBanco->setFocus(Qt::OtherFocusReason);
+            m_screen.moveFocus(QStringLiteral("edBanco"));
         run.outcome = outcome == PersonalizedOutcome::Printed ? PrintOutcome::printed() : PrintOutcome::notSent();
         return;
     }
     std::optional<LayoutLefts> lefts;
-    const QString bank = m_screen.edBanco->text();
     if (bankHasLayout(bank))
         lefts = ChequeLayout::read(m_dm.Conexao(), bank).left;
     run.outcome = ChequeFacePrinter(m_context).printTextMode(run.cheque, options, lefts);
@@ -282,9 +284,11 @@ void PrintCommand::printOnMatrix(Run &run)
 
 void PrintCommand::printPertoChek(Run &run)
 {
-    const int item = m_screen.RGPerto_Check->itemIndex();
-    if (item < 0 || item > 3)
-        m_screen.RGPerto_Check->setItemIndex(0);
+    PrinterOptions &options = run.request.options;
+    if (options.RGPerto_Check < 0 || options.RGPerto_Check > 3) {
+        options.RGPerto_Check = 0;
+        m_screen.setPertoChekMode(0);
+    }
     PertoChekPrinter perto(m_context);
     if (designMode()) {
         // A test file, not a cheque: nothing to stamp or record.
@@ -292,57 +296,51 @@ void PrintCommand::printPertoChek(Run &run)
         run.outcome = PrintOutcome::notSent();
         return;
     }
-    const PrinterOptions options = m_screen.printerOptions();
-    if (m_screen.optPertoCOM->isChecked())
+    if (options.optPertoCOM)
         run.outcome = perto.PertoChek128Kb(run.cheque, options);
-    else if (m_screen.optPertoLPT->isChecked())
+    else if (options.optPertoLPT)
         run.outcome = perto.PertoChek_Paralela(run.cheque, options);
 }
 
-bool PrintCommand::orderLineTakesNumber()
+bool PrintCommand::orderLineTakesNumber(const Run &run)
 {
-    const auto line = m_screen.loadedOrderLine();
+    const auto &line = run.request.document.orderLine;
     const auto refusal = line ? OrderLineWriteBack(m_dm.Conexao(), *m_context.prompt)
-                                    .numberRefusal(*line, m_screen.edOrdem->text(), chequeNumberOfSource(m_screen.chequeData()))
+                                    .numberRefusal(*line, run.cheque.paymentOrder, chequeNumberOfSource(run.cheque))
                               : std::nullopt;
     if (!refusal)
         return true;
     m_context.prompt->show(QStringLiteral("Atenção"), *refusal, PromptIcon::Warning);
-    (m_screen.edChequeO->text().isEmpty() ? m_screen.edCheque : m_screen.edChequeO)->setFocus(Qt::OtherFocusReason);
+    m_screen.moveFocus(run.cheque.orderChequeNumber.isEmpty() ? QStringLiteral("edCheque")
+                                                              : QStringLiteral("edChequeO"));
     return false;
 }
 
 void PrintCommand::UpdateOrderCheque(const Run &run)
 {
-    const auto line = m_screen.loadedOrderLine();
+    const auto &line = run.request.document.orderLine;
     if (line && OrderLineWriteBack(m_dm.Conexao(), *m_context.prompt)
-                    .write(*line, m_screen.edOrdem->text(), run.sourceChequeNumber,
-                           parseDateText(m_screen.EdtData->text()), m_context.clock->today()))
-        m_screen.varCHEQUE->setText(run.sourceChequeNumber);
+                    .write(*line, run.cheque.paymentOrder, run.sourceChequeNumber, run.date, m_context.clock->today()))
+        m_screen.setOrderLineNumber(run.sourceChequeNumber);
 }
 
-void PrintCommand::focusNextCheque()
+QString PrintCommand::nextChequeField(const QString &startArgument, std::optional<SourceKind> kind)
 {
-    const QString start = m_context.environment->arguments().value(1).trimmed().toUpper();
-    QWidget *next = m_screen.edOrdem;
+    const QString start = startArgument.trimmed().toUpper();
     if (start == QLatin1String("RECEITA") || start == QLatin1String("TRANSF") || start == QLatin1String("BAIXA"))
-        next = m_screen.edBanco;
-    else if (m_screen.empcheck->isChecked())
-        next = m_screen.edEmpenho;
-    else if (m_screen.recCheque->isChecked())
-        next = m_screen.edReceita;
-    next->setFocus(Qt::OtherFocusReason);
+        return QStringLiteral("edBanco");
+    if (kind == SourceKind::Commitment)
+        return QStringLiteral("edEmpenho");
+    if (kind == SourceKind::RevenueRefund)
+        return QStringLiteral("edReceita");
+    return QStringLiteral("edOrdem");
 }
 
 void PrintCommand::record(const Run &run)
 {
-    // A new cheque is recorded, a reprint's rows made live again, once the printer was asked
-    // to print it (a device failure included: its leaf may be spoiled).
-    if (!run.outcome.reachedThePrinter())
-        return;
+    // A new cheque is recorded, a reprint's rows made live again.
     ChequeRegister chequeRegister = m_dm.chequeRegister(*m_context.prompt, *m_context.clock);
-    const QString printer =
-        QString::fromUtf8(printerKindInfo(m_screen.printerKind().value_or(PrinterKind::Bematech)).storedText);
+    const QString printer = QString::fromUtf8(printerKindInfo(run.request.printer()).storedText);
     chequeRegister.RecordPrintedCheque(run.cheque, printer, run.newCheque, run.words);
 }
 
@@ -355,16 +353,8 @@ bool PrintCommand::showFailure(std::exception_ptr failure)
     } catch (const ProgramTermination &) {
         return false;
     } catch (...) {
-        return UnhandledErrorHandler::handle(&m_screen, failure);
+        return UnhandledErrorHandler::handle(m_screen.window(), failure);
     }
-}
-
-void PrintCommand::finish(TImpCheque &screen, PrintOutcome outcome)
-{
-    if (outcome.aftermath == Aftermath::CloseScreen)
-        screen.close();
-    else if (outcome.aftermath == Aftermath::EndProgram)
-        throw ProgramTermination(1);
 }
 
 std::optional<PersonalizedLayout> PrintCommand::personalizedLayout(const QString &bank)

@@ -2,6 +2,7 @@
 
 #include "AmountWordsOnCheque.h"
 #include "ChequeComposition.h"
+#include "PrintRequest.h"
 #include "devices/PrintOutcome.h"
 #include "matrix/PersonalizedLayout.h"
 #include "protocols/ChequeFaceLimits.h"
@@ -13,31 +14,33 @@
 namespace kivo {
 
 struct AppContext;
+class PrintScreenPort;
 class TDM;
-class TImpCheque;
 class TdmRelatorios;
 
-// "&Imprime Cheque" of the issuing screen and of its payment-order queue: checks the screen,
+// "&Imprime Cheque" of the issuing screen and of its payment-order queue: checks the request,
 // prints the cheque (or, from the queue, the marked rows through GroupedRun) on the chosen
 // printer, writes the cheque number and print date back to the payment order, and records
-// what reached the printer (PrintOutcome): a new cheque gets its register row, a reprint's
+// what reached the printer (AfterPrint): a new cheque gets its register row, a reprint's
 // rows are made live again. A cheque refused before anything was sent, a preview closed
 // without printing and a test print change nothing in the register; a print the device
 // reported as failed is recorded, since its leaf may be spoiled. While the queue panel is
 // shown, the command prints the queue's marked rows and never the cheque behind it.
 class PrintCommand {
 public:
-    PrintCommand(TImpCheque &screen, AppContext &context, TDM &dm, TdmRelatorios *reports);
+    PrintCommand(PrintScreenPort &screen, AppContext &context, TDM &dm, TdmRelatorios *reports);
 
+    // Prints what the screen's request holds now.
     void run();
+    void run(const PrintRequest &request);
     // The template module of the page reports; without one they print their built-in designs.
     void setReportModule(TdmRelatorios *reports) { m_reports = reports; }
 
-    // What a routine's outcome asks of the screen once the command is done: close it, or end
-    // the program when a port could not be opened.
-    static void finish(TImpCheque &screen, PrintOutcome outcome);
-    // Shows the name of the bank of edBanco (its LAYOUT_CHEQUE row) in lblBanco.
-    static void showBankName(TImpCheque &screen, TDM &dm);
+    // The name of the bank's layout (NOME of its LAYOUT_CHEQUE row), shown in lblBanco.
+    static QString bankName(TDM &dm, const QString &bank);
+    // Where the focus goes after a cheque printed: the next document's number, or the bank
+    // when the program was started for one document.
+    static QString nextChequeField(const QString &startArgument, std::optional<SourceKind> kind);
 
     // How long a grouped run waits before its progress window shows; below zero it never
     // shows (benchmarks).
@@ -45,20 +48,22 @@ public:
 
 private:
     struct Run {
+        PrintRequest request;
         bool newCheque = false;
         QString sourceChequeNumber;
-        ChequeData cheque;
+        ChequeData cheque; // its amount and date as parsed
+        QDate date;
         AmountLines words; // the amount in words as the chosen printer prints it
         PrintOutcome outcome;
     };
 
-    bool mandatoryFieldsFilled();
+    bool mandatoryFieldsFilled(const PrintRequest &request);
     // False, after saying why, when the chosen printer cannot print the cheque's amount, in
     // figures or whole in words; else the words as that printer prints them.
-    bool amountPrintable(const ChequeData &cheque, AmountLines &words);
+    bool amountPrintable(const Run &run, AmountLines &words);
     // The rule of the amount in words on the chosen printer; nothing when the printer's own
     // path refuses the cheque first (no bank layout, no personalised layout).
-    std::optional<AmountWordsOnCheque> amountWords(const ChequeData &cheque, const ChequeTexts &texts);
+    std::optional<AmountWordsOnCheque> amountWords(const Run &run, const ChequeTexts &texts);
     // The cheque's texts with its words as the chosen printer prints them.
     static ChequeTexts textsOf(const Run &run);
     // The page the chosen page report would print; nothing for the other printers.
@@ -69,9 +74,8 @@ private:
     void printOnMatrix(Run &run);
     void printPertoChek(Run &run);
     // False, after saying why, when the loaded order line cannot take the number to print.
-    bool orderLineTakesNumber();
+    bool orderLineTakesNumber(const Run &run);
     void UpdateOrderCheque(const Run &run);
-    void focusNextCheque();
     void record(const Run &run);
     // Shows a failure of the print at once, before the register's own messages; false when
     // it is left to the caller (no handler, or the program is ending).
@@ -80,7 +84,7 @@ private:
     std::optional<PersonalizedLayout> personalizedLayout(const QString &bank);
     bool bankHasLayout(const QString &bank);
 
-    TImpCheque &m_screen;
+    PrintScreenPort &m_screen;
     AppContext &m_context;
     TDM &m_dm;
     TdmRelatorios *m_reports;

@@ -3,6 +3,7 @@
 #include "CachedTable.h"
 #include "ChequeData.h"
 #include "FieldAssignments.h"
+#include "PrintRequest.h"
 #include "PrinterKind.h"
 #include "options/PrinterOptions.h"
 #include "SourceDocuments.h"
@@ -202,6 +203,8 @@ public:
     // In payment-order mode, the key of the order line loaded; nothing in other modes or when
     // no line is loaded.
     std::optional<OrderLineKey> loadedOrderLine() const;
+    // Everything the print, queue and copy commands read of the screen, read here once.
+    PrintRequest printRequest();
 
     // The print, queue and copy commands of the screen's buttons.
     std::unique_ptr<PrintCommand> printCommand;

@@ -1,8 +1,12 @@
 #include "TImpCheque.h"
 
 #include "ControlStates.h"
+#include "PaymentOrderQueue.h"
 #include "PrinterOptionControls.h"
+#include "module/TDM.h"
 
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -55,6 +59,23 @@ std::optional<OrderLineKey> TImpCheque::loadedOrderLine() const
     if (sourceKind() != SourceKind::PaymentOrder)
         return std::nullopt;
     return OrderLineKey::fromTexts(varORDPG->text(), varCHEQORD->text());
+}
+
+PrintRequest TImpCheque::printRequest()
+{
+    PrintRequest request;
+    request.cheque = chequeData();
+    request.document.kind = sourceKind();
+    request.document.orderLine = loadedOrderLine();
+    request.document.orderFieldsShown = !grupoOrdem->isHidden();
+    const CachedTable &listedLines = m_dm.cdsCheqOrd;
+    if (!gbBaixa->isHidden() && listedLines.isOpen() && !listedLines.isEmpty())
+        request.document.listedOrder = listedLines.value(QStringLiteral("ORDPG")).toInt();
+    request.options = printerOptions();
+    request.parallelPortItem = cboLPT->currentIndex();
+    request.chequeDataSetting = chequeDataSetting;
+    request.queue = orderQueue->request();
+    return request;
 }
 
 std::optional<PrinterKind> TImpCheque::printerKind() const
