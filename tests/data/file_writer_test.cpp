@@ -1,6 +1,7 @@
 #include "Error.h"
 #include "QStringPrinter.h"
 #include "files/FileWriter.h"
+#include "files/SharedFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,6 +65,25 @@ TEST_F(FileWriterTest, StationFilesAreCreatedForOwnerAndGroupOnlyAndKeepTheModeT
     FileWriter::write(path("IMPCHEQUE.XML"), "<DADOS></DADOS>", FileWriter::Readers::Station);
     EXPECT_EQ(modeOf(path("IMPCHEQUE.XML")), 0640u);
     EXPECT_EQ(contentOf(path("IMPCHEQUE.XML")), QByteArray("<DADOS></DADOS>"));
+}
+
+TEST_F(FileWriterTest, SharedFoldersAreWritableByTheGroupWhateverTheUmask)
+{
+    // A clerk's umask that closes the group out: every folder made on the way still lets the
+    // station's other users write in it; the folder that was there keeps its own mode.
+    const Umask strict(0077);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0700), 0);
+    ASSERT_TRUE(kivo::makeSharedFolder(path("spool/COM1")));
+    EXPECT_EQ(modeOf(path("spool")), 0770u);
+    EXPECT_EQ(modeOf(path("spool/COM1")), 0770u);
+    EXPECT_EQ(modeOf(dir.path()), 0700u);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(path("spool")).constData(), 0750), 0);
+    ASSERT_TRUE(kivo::makeSharedFolder(path("spool")));
+    EXPECT_EQ(modeOf(path("spool")), 0750u);
+
+    FileWriter::write(path("ocupado"), "not a folder");
+    EXPECT_FALSE(kivo::makeSharedFolder(path("ocupado/spool")));
 }
 
 TEST_F(FileWriterTest, AFailedWriteNamesTheFileAndLeavesThePreviousOne)
