@@ -21,6 +21,9 @@ foreach(script postinst postrm)
 endforeach()
 # Debian wants the changelog and the manual page compressed, without a time stamp in the gzip
 # header so that the same sources give the same package.
+# The package's own revision of the program's version: the changelog names both, as Debian
+# wants of a package that is not Debian's own work.
+set(KIVO_PACKAGE_RELEASE 1)
 configure_file(packaging/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
 foreach(pair "${CMAKE_BINARY_DIR}/packaging/changelog|changelog.Debian.gz" "${CMAKE_SOURCE_DIR}/packaging/kivo-cheque.1|kivo-cheque.1.gz")
   string(REPLACE "|" ";" pair "${pair}")
@@ -56,6 +59,7 @@ e os modelos de relatório, sobre a base Firebird da contabilidade.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${KIVO_PACKAGE_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -13,7 +13,7 @@ fail() { echo "FALHA: $*" >&2; exit 1; }
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack"; }
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
-deb="$work/out/kivo-cheque_${version}_amd64.deb"
+deb="$work/out/kivo-cheque_${version}-1_amd64.deb"
 [ -f "$deb" ] || fail "pacote $deb não gerado ($(ls "$work/out"))"
 
 [ "$(dpkg-deb --field "$deb" Package)" = kivo-cheque ] || fail "nome do pacote"
@@ -32,7 +32,7 @@ done
 [ -z "$(dpkg-deb --field "$deb" Recommends)" ] || fail "recomendações: $(dpkg-deb --field "$deb" Recommends)"
 
 command -v lintian >/dev/null || fail "falta o lintian (scripts/setup.sh o instala)"
-lintian --fail-on error --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 \
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 \
   || { cat "$work/lintian.log" >&2; fail "lintian: erros no pacote"; }
 sed 's/^/lintian: /' "$work/lintian.log"
 
