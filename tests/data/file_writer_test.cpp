@@ -69,14 +69,19 @@ TEST_F(FileWriterTest, StationFilesAreCreatedForOwnerAndGroupOnlyAndKeepTheModeT
 
 TEST_F(FileWriterTest, SharedFoldersAreWritableByTheGroupWhateverTheUmask)
 {
-    // A clerk's umask that closes the group out: every folder made on the way still lets the
-    // station's other users write in it; the folder that was there keeps its own mode.
+    // A clerk's umask that closes the group out, in a station folder whose new entries take
+    // its group (set-group-ID): every folder made on the way lets the station's other users
+    // write in it and keeps passing the group on; the folder that was there keeps its mode.
     const Umask strict(0077);
-    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0700), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 02700), 0);
     ASSERT_TRUE(kivo::makeSharedFolder(path("spool/COM1")));
-    EXPECT_EQ(modeOf(path("spool")), 0770u);
-    EXPECT_EQ(modeOf(path("spool/COM1")), 0770u);
-    EXPECT_EQ(modeOf(dir.path()), 0700u);
+    const auto fullModeOf = [](const QString &folder) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(folder).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+    };
+    EXPECT_EQ(fullModeOf(path("spool")), 02770u);
+    EXPECT_EQ(fullModeOf(path("spool/COM1")), 02770u);
+    EXPECT_EQ(fullModeOf(dir.path()), 02700u);
 
     ASSERT_EQ(::chmod(QFile::encodeName(path("spool")).constData(), 0750), 0);
     ASSERT_TRUE(kivo::makeSharedFolder(path("spool")));
