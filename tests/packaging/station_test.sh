@@ -176,4 +176,10 @@ in_root dpkg --purge kivo-cheque >"$work/purge.log" 2>&1 || { cat "$work/purge.l
   || fail "a purga deixou $(in_root find "$station" -mindepth 1 -printf '%P ')"
 grep -q "ainda não gravados no registro ficaram em $station" "$work/purge.log" || { cat "$work/purge.log" >&2; fail "purga sem aviso"; }
 in_root getent group kivo-cheque >/dev/null || fail "a purga apagou o grupo"
+
+# A station set up when KIVO.INI lived in the station folder keeps it when the package comes.
+in_root install -m 640 -o bruno -g kivo-cheque /etc/hostname "$station/Kivo.ini"
+in_root dpkg -i /srv/kivo-cheque.deb >"$work/reinstall.log" 2>&1 || { cat "$work/reinstall.log" >&2; fail "dpkg -i"; }
+[ "$(in_root stat -c '%U:%G %a' "$settings/KIVO.INI")" = "root:kivo-cheque 640" ] && [ ! -e "$root$station/Kivo.ini" ] \
+  || fail "KIVO.INI da pasta da estação não passou para $settings"
 echo "estação de usuários comuns verificada"
