@@ -11,7 +11,7 @@ packages=(
   fonts-liberation poppler-utils qt6-translations-l10n
   xvfb xauth imagemagick xdotool openbox
   clang libclang-rt-14-dev
-  debootstrap
+  debootstrap lintian
 )
 
 missing=()

@@ -26,7 +26,26 @@ if [ -z "${ISC_PASSWORD:-}" ]; then
   export ISC_PASSWORD
 fi
 
-output="$(isql-fb -q -b -e -ch UTF8 "$database" -i "$steps" 2>&1)" || {
+# Only the database's owner, SYSDBA or an RDB$ADMIN may create what the steps create: anyone
+# else is told who runs it before a step is tried.
+who="$(isql-fb -q -b -ch UTF8 "$database" 2>&1 <<'SQL'
+SET HEADING OFF;
+SELECT '<' || TRIM(CURRENT_USER) || '|' || TRIM(CURRENT_ROLE) || '|' || TRIM(MON$OWNER) || '>' FROM MON$DATABASE;
+SQL
+)" || {
+  echo "$who" >&2
+  echo "Não foi possível abrir a base de dados $database como $ISC_USER." >&2
+  exit 1
+}
+IFS='|' read -r user role owner <<<"$(sed -n 's/.*<\(.*\)>.*/\1/p' <<<"$who")"
+if [ "$user" != "$owner" ] && [ "$user" != SYSDBA ] && [ "$role" != 'RDB$ADMIN' ]; then
+  echo "O usuário $user não pode atualizar a base de dados $database." >&2
+  echo "Execute a atualização como dono da base de dados ($owner) ou SYSDBA, por exemplo:" >&2
+  echo "    ISC_USER=SYSDBA $0 $database" >&2
+  exit 1
+fi
+
+output="$(isql-fb -q -b -ch UTF8 "$database" -i "$steps" 2>&1)" || {
   echo "$output" >&2
   echo "A atualização parou no erro acima; os passos já aplicados ficam registrados." >&2
   exit 1

@@ -5,6 +5,7 @@
 #include "ContinuousForm.h"
 #include "StartArguments.h"
 #include "TFrmConectando.h"
+#include "UserEntity.h"
 #include "Version.h"
 #include "context/AppContext.h"
 #include "context/Environment.h"
@@ -109,6 +110,12 @@ void TFrmPrincipalChq::FormShow()
     setWindowTitle(QStringLiteral("Impressão de Cheques   -    Versão : ") + version);
 
     startStationPorts();
+    const QString noEntity = UserEntity::missingMessage(m_dm.EntityCode);
+    if (!noEntity.isEmpty()) {
+        m_context.prompt->show(QStringLiteral("Validação"), noEntity, PromptIcon::Warning);
+        disableIssuing();
+        return;
+    }
     if (StartArguments::read(environment.arguments()).opensIssuingScreen)
         openIssuingScreen();
 }

@@ -173,6 +173,25 @@ TEST_F(StationTest, TerminalServicesFallsBackToTheProgramFolder)
     EXPECT_EQ(LocateSettingsFolder(environment, "KIVO.INI"), programFolder);
 }
 
+TEST_F(StationTest, InstalledStationReadsTheKivoIniNamedApart)
+{
+    // The station folder holds a KIVO.INI of its own that a clerk may have put there: the
+    // named file, which only the administrator writes, is the one read.
+    writeKivoIni("[KIVO]\r\nAno=1999\r\nSenha_Base_Dados=trocada\r\n");
+    const QString named = root.filePath("etc/KIVO.INI");
+    ASSERT_TRUE(QDir(root.path()).mkpath("etc"));
+    writeFile(named, "[KIVO]\r\nAno=2024\r\nTERMINAL_SERVICES=N\r\n");
+    environment.setVariable("KIVO_INI", named);
+    EXPECT_EQ(InstallSettings::read(environment).Ano, "2024");
+    EXPECT_EQ(InstallSettings::read(environment).databasePassword, "quib");
+    EXPECT_EQ(LocateSettingsFolder(environment, "ParamCheque.ini"), programFolder);
+
+    // On a terminal server the switches and the user's copy come from the named file too.
+    writeFile(named, "[KIVO]\r\nAno=2025\r\nTERMINAL_SERVICES=S\r\n");
+    EXPECT_EQ(LocateInstallFile(environment), userFolder() + "KIVO.INI");
+    EXPECT_EQ(InstallSettings::read(environment).Ano, "2025");
+}
+
 TEST_F(StationTest, ResolvesTheDatabaseLocationAndMakesTheReportFolder)
 {
     const QString data = root.filePath("dados") + "/";

@@ -20,6 +20,8 @@ protected:
     {
         DeviceFixture::SetUp();
         context.environment = &installation.environment();
+        // A clerk whose accounts module set the entity, as the fixture's register rows have it.
+        installation.environment().setUserValue(QStringLiteral("EMPRESA"), QStringLiteral("1"));
     }
     void TearDown() override { UnhandledErrorHandler::install({}); }
 

@@ -72,7 +72,7 @@ TEST_F(MainWindow, TakesTheEntityFromTheUsersKey)
         bool multiEntity;
         QString label;
     } cases[] = {
-        {{}, {}, false, ""}, // no key at all
+        {{}, "1", false, ""}, // no MULT: one entity
         {"SIM", "2", true, "2. CÂMARA MUNICIPAL DE SÃO TESTE"},
         {"SIM", "9", false, ""}, // no such entity: one entity for the run
         {"NAO", "2", false, ""},
@@ -85,6 +85,32 @@ TEST_F(MainWindow, TakesTheEntityFromTheUsersKey)
         EXPECT_EQ(entry->dataModule()->EntityCode, c.empresa.toString());
         EXPECT_EQ(w.lblEntidade->text(), c.label);
     }
+}
+
+TEST_F(MainWindow, AUserWithoutAnEntityIsToldAndCannotIssue)
+{
+    // A clerk whose key the accounts module never wrote would record every cheque with entity 0:
+    // told at start, issuing disabled, and the document mode opens no issuing screen.
+    installation.environment().setArguments({"ok", "BAIXA", "502"});
+    for (const QVariant &empresa : {QVariant(), QVariant(""), QVariant(" "), QVariant("CAMARA")}) {
+        prompt.clear();
+        installation.environment().setUserValue("EMPRESA", empresa);
+        TFrmPrincipalChq &w = start(QStringLiteral("[Cheque]\r\nPorta=Nenhuma\r\n"));
+        const QString shown = empresa.toString();
+        ASSERT_EQ(prompt.shown().size(), 1) << shown.toStdString();
+        EXPECT_EQ(prompt.shown()[0].message.icon, PromptIcon::Warning);
+        EXPECT_TRUE(prompt.texts()[0].startsWith("A entidade do usuário não está definida")) << prompt.texts()[0].toStdString();
+        EXPECT_TRUE(prompt.texts()[0].contains("~/.config/KIVO8.ini, seção [General]")) << prompt.texts()[0].toStdString();
+        EXPECT_FALSE(w.btnEmitirCheque->isEnabled());
+        EXPECT_FALSE(w.mnImpressao->menuAction()->isEnabled());
+        EXPECT_TRUE(w.mdiArea->subWindowList().isEmpty());
+    }
+    prompt.clear();
+    installation.environment().setUserValue("EMPRESA", " 7 ");
+    TFrmPrincipalChq &w = start(QStringLiteral("[Cheque]\r\nPorta=Nenhuma\r\n"));
+    EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'|').toStdString();
+    EXPECT_TRUE(w.btnEmitirCheque->isEnabled());
+    EXPECT_EQ(w.mdiArea->subWindowList().size(), 1);
 }
 
 TEST_F(MainWindow, StationWithoutItsFileIsToldAndGetsOne)

@@ -32,6 +32,7 @@ protected:
     {
         context.prompt = &prompt;
         context.environment = &installation.environment();
+        installation.environment().setUserValue(QStringLiteral("EMPRESA"), QStringLiteral("1"));
     }
     void TearDown() override { UnhandledErrorHandler::install({}); }
 

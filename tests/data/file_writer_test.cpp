@@ -1,6 +1,7 @@
 #include "Error.h"
 #include "QStringPrinter.h"
 #include "files/FileWriter.h"
+#include "files/SharedFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,6 +65,30 @@ TEST_F(FileWriterTest, StationFilesAreCreatedForOwnerAndGroupOnlyAndKeepTheModeT
     FileWriter::write(path("IMPCHEQUE.XML"), "<DADOS></DADOS>", FileWriter::Readers::Station);
     EXPECT_EQ(modeOf(path("IMPCHEQUE.XML")), 0640u);
     EXPECT_EQ(contentOf(path("IMPCHEQUE.XML")), QByteArray("<DADOS></DADOS>"));
+}
+
+TEST_F(FileWriterTest, SharedFoldersAreWritableByTheGroupWhateverTheUmask)
+{
+    // A clerk's umask that closes the group out, in a station folder whose new entries take
+    // its group (set-group-ID): every folder made on the way lets the station's other users
+    // write in it and keeps passing the group on; the folder that was there keeps its mode.
+    const Umask strict(0077);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 02700), 0);
+    ASSERT_TRUE(kivo::makeSharedFolder(path("spool/COM1")));
+    const auto fullModeOf = [](const QString &folder) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(folder).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+    };
+    EXPECT_EQ(fullModeOf(path("spool")), 02770u);
+    EXPECT_EQ(fullModeOf(path("spool/COM1")), 02770u);
+    EXPECT_EQ(fullModeOf(dir.path()), 02700u);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(path("spool")).constData(), 0750), 0);
+    ASSERT_TRUE(kivo::makeSharedFolder(path("spool")));
+    EXPECT_EQ(modeOf(path("spool")), 0750u);
+
+    FileWriter::write(path("ocupado"), "not a folder");
+    EXPECT_FALSE(kivo::makeSharedFolder(path("ocupado/spool")));
 }
 
 TEST_F(FileWriterTest, AFailedWriteNamesTheFileAndLeavesThePreviousOne)

@@ -213,14 +213,25 @@ TEST_F(SchemaUpgrade, BeforeTheUpgradeTheStationIsToldWhatToRunAndWhoRunsItAndSt
     EXPECT_EQ(told[0], check.outdatedMessage(path));
     EXPECT_TRUE(told[0].contains(QString::fromUtf8("O seu usuário (ESTACAO1) não pode alterar a base de dados")));
     EXPECT_TRUE(told[0].contains(QString::fromUtf8("como dono da base de dados (KRVKIVO8) ou SYSDBA")));
-    EXPECT_TRUE(told[0].contains(QStringLiteral("upgrade-database.sh ") + path));
+    // A program run from the build names the sources' script, which the administrator can run as it stands.
+    EXPECT_TRUE(told[0].contains(sourceDir + QStringLiteral("/scripts/upgrade-database.sh ") + path)) << told[0].toStdString();
 
     // Recording never fails for what the upgrade adds.
     EXPECT_TRUE(record(station, "960001")) << prompt.texts().join(u'|').toStdString();
 
-    // A user who may not change the schema cannot upgrade it either: the command fails.
-    EXPECT_NE(upgrade(path, "ESTACAO1").status, 0);
-    EXPECT_EQ(SchemaCheck::read(station).appliedStep, 0);
+    // A user who may not change the schema cannot upgrade it either: the command fails before
+    // it runs a step, saying who runs it, without the steps' text. (The embedded engine lets
+    // one process at a time open the file.)
+    station.close();
+    owner.close();
+    const CommandRun refused = upgrade(path, "ESTACAO1");
+    EXPECT_NE(refused.status, 0);
+    EXPECT_TRUE(refused.output.contains(QString::fromUtf8("dono da base de dados (KRVKIVO8) ou SYSDBA")))
+        << refused.output.toStdString();
+    EXPECT_FALSE(refused.output.contains(QStringLiteral("CREATE"))) << refused.output.toStdString();
+    EXPECT_LT(refused.output.count(u'\n'), 4) << refused.output.toStdString();
+    fb::Attachment again = connectAs("ESTACAO1");
+    EXPECT_EQ(SchemaCheck::read(again).appliedStep, 0);
 }
 
 TEST_F(SchemaUpgrade, TheUpgradeChangesNoRowTwiceChangesNothingAndTheStationsRecord)

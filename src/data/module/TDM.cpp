@@ -15,6 +15,7 @@
 #include "settings/InstallSettings.h"
 #include "settings/LocateSettingsFolder.h"
 #include "settings/ResolveInstallPath.h"
+#include "settings/StationAccess.h"
 #include "settings/TestDatabaseConnection.h"
 
 #include <QScopeGuard>
@@ -114,8 +115,18 @@ void TDM::DataModuleCreate(UnhandledErrorHandler::Handler appException)
     cdsCHEQUE.setRefreshAfterApply(true);
 }
 
+void TDM::endWith(const QString &text)
+{
+    m_prompt.show(QStringLiteral("Erro na Base de Dados"), text, PromptIcon::Error);
+    throw ProgramTermination(1);
+}
+
 fb::Attachment TDM::ConexaoBeforeConnect()
 {
+    // Settings this user may not read would only show as a database not found.
+    const QString unreadable = StationAccess::unreadableSettings(LocateInstallFile(m_environment));
+    if (!unreadable.isEmpty())
+        endWith(unreadable + QStringLiteral("\rO Sistema será finalizado."));
     const InstallSettings settings = InstallSettings::read(m_environment);
     const QString file = settings.databaseFileName();
     // The tested connection is the one kept: opening the database twice would double the wait
@@ -125,11 +136,13 @@ fb::Attachment TDM::ConexaoBeforeConnect()
     if (!tested) {
         // The engine's reason tells a missing file from one that another program holds or
         // whose lock folder the user may not use.
+        const QString lockRefused = settings.serverMode() ? QString() : StationAccess::lockFolderRefused(m_environment);
+        if (!lockRefused.isEmpty())
+            endWith(lockRefused + QStringLiteral("\rO Sistema será finalizado."));
         QString text = QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
         if (!reason.trimmed().isEmpty())
             text += QLatin1Char('\r') + reason.trimmed();
-        m_prompt.show(QStringLiteral("Erro na Base de Dados"), text, PromptIcon::Error);
-        throw ProgramTermination(1);
+        endWith(text);
     }
     m_params = settings.connectionParams(ResolveInstallPath(m_environment, QStringLiteral("B")) + file);
     return std::move(*tested);

@@ -99,6 +99,8 @@ public:
     fb::Attachment ConexaoBeforeConnect();
 
 private:
+    // Tells the user why the program cannot go on, and ends it.
+    [[noreturn]] void endWith(const QString &text);
     void reconnect();
     void checkSchema();
     void recordKeptCheques();

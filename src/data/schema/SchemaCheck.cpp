@@ -5,6 +5,10 @@
 #include "firebird/Statement.h"
 #include "register/RegisterFailures.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
 namespace kivo {
 
 SchemaCheck SchemaCheck::read(fb::Attachment &attachment)
@@ -29,6 +33,20 @@ SchemaCheck SchemaCheck::read(fb::Attachment &attachment)
     return check;
 }
 
+QString SchemaCheck::upgradeCommand()
+{
+    // Installed, the command is in the package's data folder beside the program's folder
+    // (/usr/lib/kivo-cheque and /usr/share/kivo-cheque); a program built from the sources
+    // names the sources' script.
+    if (QCoreApplication::instance()) {
+        const QString installed = QDir(QCoreApplication::applicationDirPath())
+                                      .absoluteFilePath(QStringLiteral("../../share/kivo-cheque/upgrade-database.sh"));
+        if (QFileInfo::exists(installed))
+            return QDir::cleanPath(installed);
+    }
+    return QStringLiteral(KIVO_SOURCE_DIR "/scripts/upgrade-database.sh");
+}
+
 QString SchemaCheck::outdatedMessage(const QString &database) const
 {
     const QString behind =
@@ -37,7 +55,7 @@ QString SchemaCheck::outdatedMessage(const QString &database) const
             .arg(database)
             .arg(appliedStep)
             .arg(LatestStep);
-    const QString command = QStringLiteral("upgrade-database.sh %1").arg(database);
+    const QString command = upgradeCommand() + QLatin1Char(' ') + database;
     const QString meanwhile = QStringLiteral("\r\nAté lá os cheques continuam sendo impressos e gravados na lista de "
                                              "cheques impressos.");
     if (mayChangeSchema)

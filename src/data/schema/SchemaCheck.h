@@ -24,6 +24,10 @@ struct SchemaCheck {
 
     static SchemaCheck read(fb::Attachment &attachment);
 
+    // The upgrade command as this program's administrator runs it: the installed one, or the
+    // script of the sources the program was built from.
+    static QString upgradeCommand();
+
     // What the user is told at start when the database is behind: what to run and who
     // must run it. `database` names the database as the connection does.
     QString outdatedMessage(const QString &database) const;

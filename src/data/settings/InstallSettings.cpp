@@ -8,12 +8,11 @@ namespace kivo {
 
 namespace {
 const QString Section = QStringLiteral("KIVO");
-const QString IniName = QStringLiteral("KIVO.INI");
 } // namespace
 
 InstallSettings InstallSettings::read(const Environment &environment)
 {
-    return readFile(IniFile::pathIn(LocateSettingsFolder(environment, IniName), IniName));
+    return readFile(LocateInstallFile(environment));
 }
 
 InstallSettings InstallSettings::readFile(const QString &path)

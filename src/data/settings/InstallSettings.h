@@ -28,7 +28,7 @@ struct InstallSettings {
     QString supportSite = QStringLiteral("www.korvane.com.br");
     QString supportContact = QStringLiteral("o Suporte Korvane (suporte@korvane.com.br)");
 
-    // KIVO.INI in the folder LocateSettingsFolder gives for it.
+    // The KIVO.INI LocateInstallFile gives.
     static InstallSettings read(const Environment &environment);
     // A given settings file; a missing file gives the defaults.
     static InstallSettings readFile(const QString &path);

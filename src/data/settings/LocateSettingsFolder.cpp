@@ -42,11 +42,36 @@ QString userSettingsFolder(const QString &programFolder, QChar stationSeparator,
     return folder + QStringLiteral("KIVO_8") + sep;
 }
 
+namespace {
+const QString InstallFileName = QStringLiteral("KIVO.INI");
+
+// The station's own copy of `fileName`, from which a terminal server's user copy is made.
+QString stationFilePath(const Environment &environment, const QString &fileName)
+{
+    return fileName.compare(InstallFileName, Qt::CaseInsensitive) == 0
+        ? stationInstallFilePath(environment)
+        : IniFile::pathIn(programFolderOf(environment), fileName);
+}
+} // namespace
+
+QString stationInstallFilePath(const Environment &environment)
+{
+    const QString named = environment.variable(QString::fromLatin1(InstallFileVariable));
+    return named.isEmpty() ? IniFile::pathIn(programFolderOf(environment), InstallFileName) : named;
+}
+
+QString LocateInstallFile(const Environment &environment)
+{
+    const QString folder = LocateSettingsFolder(environment, InstallFileName);
+    return folder == programFolderOf(environment) ? stationInstallFilePath(environment)
+                                                  : IniFile::pathIn(folder, InstallFileName);
+}
+
 QString LocateSettingsFolder(const Environment &environment, const QString &fileName)
 {
     const QString programFolder = programFolderOf(environment);
-    // The switches always come from the program folder's file, never from a user's copy.
-    const IniFile shared(IniFile::pathIn(programFolder, QStringLiteral("KIVO.INI")));
+    // The switches always come from the station's file, never from a user's copy.
+    const IniFile shared(stationInstallFilePath(environment));
     const QString kivo = QStringLiteral("KIVO");
     if (shared.readString(kivo, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N")).trimmed()
         != QLatin1String("S"))
@@ -67,7 +92,7 @@ QString LocateSettingsFolder(const Environment &environment, const QString &file
     if (!QFileInfo(IniFile::pathIn(userFolder, fileName)).isFile()) {
         if (!QDir().mkpath(userFolder))
             return programFolder;
-        if (!QFile::copy(IniFile::pathIn(programFolder, fileName), userFolder + fileName))
+        if (!QFile::copy(stationFilePath(environment, fileName), userFolder + fileName))
             return programFolder;
     }
     return QFileInfo(IniFile::pathIn(userFolder, fileName)).isFile() ? userFolder : programFolder;

@@ -20,6 +20,16 @@ QString userSettingsFolder(const QString &programFolder, QChar stationSeparator,
                            const QString &appData, const QString &userDomain,
                            bool perInstallation);
 
+// The variable naming the station's KIVO.INI where it does not live in the program folder: an
+// installed station keeps it where its users cannot change, replace or delete it.
+inline constexpr const char *InstallFileVariable = "KIVO_INI";
+
+// The station's KIVO.INI: the file named by KIVO_INI, else the one of the program folder.
+QString stationInstallFilePath(const Environment &environment);
+
+// The KIVO.INI the program reads: the station's, or on a terminal server the user's copy.
+QString LocateInstallFile(const Environment &environment);
+
 // The program folder in the station's own form, with trailing separator.
 QString programFolderOf(const Environment &environment);
 

@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "InstallSettings.h"
+#include "files/SharedFolder.h"
 
 #include <QDir>
 
@@ -26,7 +27,7 @@ QString installFolder(const InstallSettings &s, const QString &kind, QChar stati
 QString ResolveInstallPath(const Environment &environment, const QString &kind)
 {
     const QString folder = installFolder(InstallSettings::read(environment), kind, QDir::separator());
-    if (kind.compare(QLatin1String("RTM"), Qt::CaseInsensitive) == 0 && !QDir().mkpath(folder))
+    if (kind.compare(QLatin1String("RTM"), Qt::CaseInsensitive) == 0 && !makeSharedFolder(folder))
         throw Error(QStringLiteral("Não é possível criar o diretório: ") + folder);
     return folder;
 }

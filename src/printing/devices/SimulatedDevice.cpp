@@ -1,6 +1,7 @@
 #include "SimulatedDevice.h"
 
 #include "InputOutputError.h"
+#include "files/SharedFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +46,7 @@ SimulatedDevice::SimulatedDevice(QString spoolFolder, QHash<QString, QList<int>>
                                  QByteArray answer)
     : m_spoolFolder(std::move(spoolFolder)), m_programmed(std::move(programmedResults)), m_answer(std::move(answer))
 {
-    QDir().mkpath(m_spoolFolder);
+    makeSharedFolder(m_spoolFolder);
 }
 
 const QList<const char *> &SimulatedDevice::operations()
