@@ -7,9 +7,13 @@
 #include "main/IssuingStation.h"
 
 #include "ChequePreviewModel.h"
+#include "report/MemoryReportSink.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -38,6 +42,43 @@ void BM_GroupedRunToPdf(benchmark::State &state)
     s.queue->RzBitBtn1Click();
 }
 BENCHMARK(BM_GroupedRunToPdf)->ArgName("register")->Arg(0)->Arg(1)->Arg(2)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The floor of the printing alone: the pages of that run (its own texts, fonts and places, as
+// it laid them out) drawn straight with QPainter on a QPdfWriter, one text at a time at its
+// baseline, without fitting, measuring, clipping or looking anything up.
+void BM_GroupedRunPagesStraightToPdf(benchmark::State &state)
+{
+    Station &s = station();
+    prepareGroupedRun(s, false);
+    MemoryReportSink pagesOfTheRun;
+    s.context.reportSink = &pagesOfTheRun;
+    s.command->run();
+    s.context.reportSink = &s.sink;
+    s.queue->RzBitBtn1Click();
+    const ReportDocument run = pagesOfTheRun.last();
+    for (auto _ : state) {
+        QPdfWriter writer(s.work.filePath(QStringLiteral("floor.pdf")));
+        writer.setResolution(1200);
+        writer.setPageSize(QPageSize(run.page.size(), QPageSize::Millimeter));
+        writer.setPageMargins(QMarginsF());
+        QPainter painter(&writer);
+        const double dotsPerMm = writer.resolution() / 25.4;
+        for (qsizetype i = 0; i < run.pages.size(); ++i) {
+            if (i > 0)
+                writer.newPage();
+            for (const RenderedItem &item : run.pages[i].items) {
+                if (item.kind != RenderedItem::Kind::Text)
+                    continue;
+                QFont font(item.font.family);
+                font.setPointSizeF(item.font.pointSize);
+                painter.setFont(font);
+                painter.drawText(QPointF(item.rect.left() * dotsPerMm, item.rect.bottom() * dotsPerMm), item.text);
+            }
+        }
+    }
+    state.counters["pages"] = double(run.pages.size());
+}
+BENCHMARK(BM_GroupedRunPagesStraightToPdf)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 void BM_OneChequeFromTheButtonToTheRegister(benchmark::State &state)
 {
