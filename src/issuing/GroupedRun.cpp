@@ -289,10 +289,15 @@ std::optional<ReportDocument> GroupedRun::layOut(QList<Row> &rows, RunProgress &
 bool GroupedRun::settleRegistered(QList<Row> &rows)
 {
     ChequeRegister chequeRegister = m_dm.chequeRegister(*m_context.prompt, *m_context.clock);
+    QList<ChequeRegister::ChequeKey> keys;
+    for (const Row &row : std::as_const(rows))
+        keys.append({row.cheque.bankCode, row.cheque.agency, row.cheque.account, row.cheque.chequeNumber});
+    const QList<std::optional<ChequeRegister::RegisteredCheque>> inRegister = chequeRegister.registeredCheques(keys);
     QStringList found;
-    for (Row &row : rows) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        Row &row = rows[i];
         const QueueCheque &c = row.cheque;
-        const auto registered = chequeRegister.registeredCheque(c.bankCode, c.agency, c.account, c.chequeNumber);
+        const auto &registered = inRegister.at(i);
         if (!registered)
             continue;
         row.reprint = true;

@@ -20,9 +20,11 @@ QDateTime midnight(const QDate &date)
 void setOnLines(fb::Transaction &transaction, const QString &assignments, const QVariantList &values,
                 const QList<OrderLineKey> &lines)
 {
+    // Prepared once for every line: a grouped run stamps a line per cheque.
+    fb::Statement update(transaction,
+                         QStringLiteral("UPDATE CHEQORD SET ") + assignments + QStringLiteral(" WHERE ORDPG = ? AND CHEQORD = ?"));
     for (const OrderLineKey &line : lines)
-        fb::execute(transaction, QStringLiteral("UPDATE CHEQORD SET ") + assignments + QStringLiteral(" WHERE ORDPG = ? AND CHEQORD = ?"),
-                    values + QVariantList{line.order, line.line});
+        update.execute(values + QVariantList{line.order, line.line});
 }
 
 } // namespace
