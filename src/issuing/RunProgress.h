@@ -30,6 +30,7 @@ private:
     int m_delayMs;
     QPointer<QProgressDialog> m_dialog;
     QString m_label;
+    int m_percentShown = 0; // of the stage, as the window shows it
     bool m_cancelled = false;
 };
 
