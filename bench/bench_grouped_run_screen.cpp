@@ -60,8 +60,10 @@ public:
     void answered()
     {
         const double now = elapsedMs();
-        if (!m_progressAtLastAnswer)
-            longestFreeze = std::max(longestFreeze, now - m_lastAnswer);
+        if (!m_progressAtLastAnswer && now - m_lastAnswer > longestFreeze) {
+            longestFreeze = now - m_lastAnswer;
+            longestFreezeFrom = m_lastAnswer;
+        }
         m_lastAnswer = now;
         m_progressAtLastAnswer = progressWindowShown();
     }
@@ -69,6 +71,7 @@ public:
     std::optional<double> progressShown;
     std::optional<double> firstPage;
     double longestFreeze = 0;
+    double longestFreezeFrom = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -106,6 +109,7 @@ void BM_ClickToPreviewOfTheQueue(benchmark::State &state)
     prepareGroupedRun(s, true);
     double progress = 0;
     double freeze = 0;
+    double freezeFrom = 0;
     int withProgress = 0;
     for (auto _ : state) {
         ClickWatch watch;
@@ -120,12 +124,16 @@ void BM_ClickToPreviewOfTheQueue(benchmark::State &state)
             progress += *watch.progressShown;
             ++withProgress;
         }
-        freeze = std::max(freeze, watch.longestFreeze);
+        if (watch.longestFreeze > freeze) {
+            freeze = watch.longestFreeze;
+            freezeFrom = watch.longestFreezeFrom;
+        }
     }
     state.counters["rows"] = s.screen->cdsOrdPag.rowCount();
     state.counters["progress_shown_ms"] = withProgress ? progress / withProgress : -1;
     state.counters["runs_with_progress"] = withProgress;
     state.counters["longest_freeze_ms"] = freeze;
+    state.counters["freeze_from_ms"] = freezeFrom; // when that longest freeze began
 }
 BENCHMARK(BM_ClickToPreviewOfTheQueue)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
 

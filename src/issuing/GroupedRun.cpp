@@ -54,6 +54,8 @@ QString GroupedRun::mandatoryMessage(const QString &field)
 
 void GroupedRun::run()
 {
+    // Counts from the click: its window shows once the run has taken the delay.
+    RunProgress progress(&m_screen, m_progressDelayMs);
     if (!printerPrintsGroups())
         return;
     // The bank of the first row names the layout every row prints with.
@@ -66,7 +68,6 @@ void GroupedRun::run()
     const int marked = int(rows.size());
     if (!mandatoryDataFilled(rows) || !eachChequeOnce(rows))
         return;
-    RunProgress progress(&m_screen, m_progressDelayMs);
     bool cutShort = false;
     if (!compose(rows, progress, cutShort))
         return;

@@ -4,7 +4,10 @@
 
 namespace kivo {
 
-RunProgress::RunProgress(QWidget *parent, int delayMs) : m_parent(parent), m_delayMs(delayMs) {}
+RunProgress::RunProgress(QWidget *parent, int delayMs) : m_parent(parent), m_delayMs(delayMs)
+{
+    m_sinceStart.start();
+}
 
 RunProgress::~RunProgress()
 {
@@ -27,8 +30,10 @@ void RunProgress::startStage(const QString &label, int total, bool cancellable)
     }
     m_label = label;
     m_percentShown = 0;
-    // Each stage waits its own delay before the window shows, unless it is already shown.
-    m_dialog->setMinimumDuration(m_dialog->isVisible() ? 0 : m_delayMs);
+    // The delay runs from the start of the run, not of each stage: a run of short stages that
+    // adds up to a long one shows its window as soon as a single long stage would.
+    const qint64 waited = m_sinceStart.elapsed();
+    m_dialog->setMinimumDuration(m_dialog->isVisible() || waited >= m_delayMs ? 0 : int(m_delayMs - waited));
     m_dialog->setCancelButtonText(cancellable ? QStringLiteral("Cancelar") : QString());
     m_dialog->setRange(0, total);
     m_dialog->setValue(0);

@@ -3,6 +3,7 @@
 
 #include <QProgressDialog>
 #include <QStringList>
+#include <QThread>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -30,6 +31,20 @@ TEST(RunProgress, ALongStageIsDrawnAtEachPercentAndEndsOnItsTotal)
     EXPECT_EQ(drawn.at(1), QStringLiteral("Montando as páginas (10 de 1000)"));
     EXPECT_EQ(drawn.last(), QStringLiteral("Montando as páginas (1000 de 1000)"));
     EXPECT_EQ(window->value(), 1000);
+}
+
+// The delay runs from the start of the run: a stage begun once it has passed shows the window
+// at its first step, so short stages never add up to a long wait without it.
+TEST(RunProgress, AStageBegunAfterTheDelayShowsTheWindowAtItsFirstStep)
+{
+    QWidget screen;
+    RunProgress progress(&screen, 100);
+    QThread::msleep(150); // the run's earlier stages
+    progress.startStage(QStringLiteral("Montando as páginas"), 10, true);
+    ASSERT_TRUE(progress.step(1));
+    const auto *window = screen.findChild<QProgressDialog *>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
 }
 
 } // namespace

@@ -12,22 +12,27 @@ namespace kivo {
 
 namespace {
 
-// Beyond what a run of pages frees at once (a page's compressor and its output).
+// Beyond what a page takes and frees at once (its compressor and its compressed output).
 constexpr int keptWhileDrawing = 64 * 1024 * 1024;
-// The C library's own threshold.
+constexpr int fromTheHeapWhileDrawing = 32 * 1024 * 1024;
+// The C library's own thresholds.
 constexpr int givenBackAfterwards = 128 * 1024;
+constexpr int fromTheHeapAfterwards = 128 * 1024;
 
 } // namespace
 
 PageMemoryKept::PageMemoryKept()
 {
     mallopt(M_TRIM_THRESHOLD, keptWhileDrawing);
+    // Blocks this large would otherwise each be mapped from the system and unmapped at free.
+    mallopt(M_MMAP_THRESHOLD, fromTheHeapWhileDrawing);
 }
 
 PageMemoryKept::~PageMemoryKept()
 {
     // Back to the usual threshold, and what the drawing kept is given back now, once.
     mallopt(M_TRIM_THRESHOLD, givenBackAfterwards);
+    mallopt(M_MMAP_THRESHOLD, fromTheHeapAfterwards);
     malloc_trim(0);
 }
 
