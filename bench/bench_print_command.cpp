@@ -3,10 +3,17 @@
 // (goal: under 5 s), and one cheque from the print button to its recorded row (goal: under
 // 100 ms). The grouped run is measured with the cheques already in the register (each still
 // looked up), new to it (all recorded in one transaction), and with an entity that records
-// nothing (the printing alone). The preview is measured as the typing redraws it.
+// nothing (the printing alone). Floors beside them: the run's own pages drawn straight on a
+// PDF writer, and the one cheque's row alone committed. The preview is measured as the typing
+// redraws it.
 #include "main/IssuingStation.h"
+#include "main/TextsStraightToPdf.h"
 
 #include "ChequePreviewModel.h"
+#include "firebird/Attachment.h"
+#include "firebird/Statement.h"
+#include "firebird/Transaction.h"
+#include "report/MemoryReportSink.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -39,6 +46,24 @@ void BM_GroupedRunToPdf(benchmark::State &state)
 }
 BENCHMARK(BM_GroupedRunToPdf)->ArgName("register")->Arg(0)->Arg(1)->Arg(2)->Iterations(2)->Unit(benchmark::kMillisecond);
 
+// The floor of the printing alone: the pages of that run (its own texts, fonts and places, as
+// it laid them out) drawn straight on a PDF writer.
+void BM_GroupedRunPagesStraightToPdf(benchmark::State &state)
+{
+    Station &s = station();
+    prepareGroupedRun(s, false);
+    MemoryReportSink pagesOfTheRun;
+    s.context.reportSink = &pagesOfTheRun;
+    s.command->run();
+    s.context.reportSink = &s.sink;
+    s.queue->RzBitBtn1Click();
+    const ReportDocument run = pagesOfTheRun.last();
+    for (auto _ : state)
+        drawTextsStraightToPdf(run, s.work.filePath(QStringLiteral("floor.pdf")));
+    state.counters["pages"] = double(run.pages.size());
+}
+BENCHMARK(BM_GroupedRunPagesStraightToPdf)->Iterations(2)->Unit(benchmark::kMillisecond);
+
 void BM_OneChequeFromTheButtonToTheRegister(benchmark::State &state)
 {
     Station &s = station();
@@ -60,6 +85,25 @@ void BM_OneChequeFromTheButtonToTheRegister(benchmark::State &state)
     state.counters["recorded"] = s.dm.queryValue(QStringLiteral("SELECT COUNT(*) FROM CHEQUE_CONTROLE WHERE NUMERO > 3")).toInt();
 }
 BENCHMARK(BM_OneChequeFromTheButtonToTheRegister)->Unit(benchmark::kMillisecond);
+
+// The floor of the one cheque: its row alone inserted and committed in the register, what the
+// recording cannot do without (the database writes through to the disk at every commit).
+void BM_OneChequeRowStraightToTheRegister(benchmark::State &state)
+{
+    Station &s = station();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.clearRegister();
+        state.ResumeTiming();
+        fb::Transaction transaction = s.dm.Conexao().begin();
+        fb::execute(transaction,
+                    QStringLiteral("INSERT INTO CHEQUE_CONTROLE (NUMERO, BANCO, AGENCIA, CONTA, CHEQUE, VALOR, "
+                                   "FAVORECIDO, EMPRESA, DATA) VALUES (GEN_ID(GEN_CHEQUES, 1), '001', '0123-4', "
+                                   "'4444-4', '900000', 100.00, 'FOLHA', 1, DATE '2024-05-01')"));
+        transaction.commit();
+    }
+}
+BENCHMARK(BM_OneChequeRowStraightToTheRegister)->Unit(benchmark::kMillisecond);
 
 // The preview beside the fields is built again on every key typed: the cheque's page laid out,
 // and for the page printers the room of the amount in words measured on a second page.

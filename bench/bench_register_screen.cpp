@@ -1,7 +1,8 @@
 // The printed-cheques register screen on a register of years (1 000 000 rows over ten
 // years): a month's search by recording date and by the date on the cheque, through the
 // screen as the user runs it (goal: under 200 ms on the embedded engine), and the list
-// report of a month laid out and written as PDF.
+// report of a month laid out and written as PDF. The floor of the search is the month read
+// straight by one statement.
 #include "ScriptedPrompt.h"
 #include "FixedClock.h"
 #include "TdmRelatorios.h"
@@ -9,7 +10,9 @@
 #include "TestDatabase.h"
 #include "TfrmChequeRel.h"
 #include "context/AppContext.h"
+#include "firebird/Attachment.h"
 #include "firebird/Statement.h"
+#include "firebird/Transaction.h"
 #include "module/TDM.h"
 #include "report/FileReportSink.h"
 #include "report/Report.h"
@@ -103,6 +106,23 @@ void BM_MonthByRecordingDate(benchmark::State &state)
     runSearch(state, "EvDateEdit1", "EvDateEdit2");
 }
 BENCHMARK(BM_MonthByRecordingDate)->Unit(benchmark::kMillisecond);
+
+// The floor of the search by recording date: the same month's rows read straight, every
+// column, by one statement over the date's index, without the screen and its list.
+void BM_MonthStraightSelect(benchmark::State &state)
+{
+    BigRegister &big = bigRegister();
+    size_t rows = 0;
+    for (auto _ : state) {
+        fb::Transaction transaction = big.dm.Conexao().begin(fb::TransactionOptions::readOnlyCommitted());
+        rows = fb::queryRows(transaction, QStringLiteral("SELECT * FROM CHEQUE_CONTROLE WHERE DATA BETWEEN ? AND ?"),
+                             {QDate(2023, 6, 1), QDate(2023, 6, 30)})
+                   .size();
+        transaction.commit();
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_MonthStraightSelect)->Unit(benchmark::kMillisecond);
 
 void BM_MonthByChequeDate(benchmark::State &state)
 {

@@ -1,13 +1,11 @@
 // Figures for the page-printed cheque run: 1 000 cheques through rel_print, one page each,
 // laid out and written as PDF. The goal is under 5 seconds for the whole run.
+#include "main/TextsStraightToPdf.h"
 #include "report/BuiltInReports.h"
 #include "report/ChequeLayout.h"
 #include "report/Report.h"
 #include "report/ReportPainter.h"
 
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -84,25 +82,8 @@ void BM_SameTextsStraightToPdfWriter(benchmark::State &state)
     Report report(QStringLiteral("rel_print"));
     prepare(report, int(state.range(0)));
     const ReportDocument run = report.render(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-    for (auto _ : state) {
-        QPdfWriter writer(dir.filePath(QStringLiteral("floor.pdf")));
-        writer.setPageSize(QPageSize(run.page.size(), QPageSize::Millimeter));
-        writer.setPageMargins(QMarginsF());
-        QPainter painter(&writer);
-        const double dotsPerMm = writer.resolution() / 25.4;
-        for (qsizetype i = 0; i < run.pages.size(); ++i) {
-            if (i > 0)
-                writer.newPage();
-            for (const RenderedItem &item : run.pages[i].items) {
-                if (item.kind != RenderedItem::Kind::Text)
-                    continue;
-                QFont font(item.font.family);
-                font.setPointSizeF(item.font.pointSize);
-                painter.setFont(font);
-                painter.drawText(QPointF(item.rect.left() * dotsPerMm, item.rect.bottom() * dotsPerMm), item.text);
-            }
-        }
-    }
+    for (auto _ : state)
+        bench::drawTextsStraightToPdf(run, dir.filePath(QStringLiteral("floor.pdf")));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SameTextsStraightToPdfWriter)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,7 +1,7 @@
 #pragma once
 
-// The issuing screen of a station over an installation with 1 000 payment orders on account
-// 4444-4, each paid by its own cheque, every port on the simulated device: what the print
+// The issuing screen of a station over an installation with 1 000 payment orders (or as many
+// as asked) on account 4444-4, each paid by its own cheque, every port on the simulated device: what the print
 // command's benchmarks run.
 #include "FixedClock.h"
 #include "PaymentOrderQueue.h"
@@ -33,7 +33,7 @@ public:
 };
 
 struct Station {
-    Station()
+    explicit Station(int orders = queueRows)
     {
         installation.environment().setArguments({QStringLiteral("ok")});
         dm.EntityCode = QStringLiteral("1");
@@ -47,7 +47,7 @@ struct Station {
                        "INSERT INTO CHEQORD (ORDPG, CHEQORD, CONTA, CHEQN, VALOR) "
                        "VALUES (10000 + :I, 1, '4444-4', 900000 + :I, 100 + MOD(:I, 5000) / 100.0); "
                        "I = I + 1; END END")
-                       .arg(queueRows));
+                       .arg(orders));
 
         devices = std::make_unique<Devices>(DeviceSettings::simulatedStation(work.filePath(QStringLiteral("spool"))),
                                             printerErrors);

@@ -15,8 +15,6 @@ namespace {
 
 // The widest key the register holds (REF_CHAVE1, REF_CHAVE2, CHEQUE).
 constexpr qsizetype widestKey = 30;
-// Lines asked about in one statement.
-constexpr qsizetype linesPerStatement = 500;
 
 QString documentName(const QString &type, const QString &key1, const QString &key2)
 {
@@ -80,32 +78,26 @@ std::vector<QVariantList> AlreadyPaidCheck::linePayments(const QList<OrderLineKe
 {
     std::vector<QVariantList> out;
     fb::Transaction transaction = m_attachment.begin(fb::TransactionOptions::readOnlyCommitted());
-    for (qsizetype first = 0; first < lines.size(); first += linesPerStatement) {
-        QStringList keys;
-        QVariantList params{m_entityCode};
-        for (const OrderLineKey &line : lines.mid(first, linesPerStatement)) {
-            keys << QStringLiteral("(C.ORDPG = ? AND C.CHEQORD = ?)");
-            params << line.order << line.line;
-        }
-        params += numberParams;
-        // The register's rows of the line's order and account, live, under another number
-        // than the line prints with, which no other line of the order carries.
-        const auto rows = fb::queryRows(
-            transaction,
-            QStringLiteral("SELECT C.ORDPG, C.CHEQORD, R.REF_CHAVE1, R.CHEQUE, R.DATA, R.VALOR FROM CHEQORD C "
-                           "JOIN ORDPAG O ON O.ORDPG = C.ORDPG "
-                           "JOIN CHEQUE_CONTROLE R ON R.EMPRESA = ? AND R.REF_TIPO = 'O' "
-                           "AND R.REF_CHAVE1 = CAST(O.ORDPGSEQ AS VARCHAR(30)) WHERE (")
-                + keys.join(QStringLiteral(" OR "))
-                + QStringLiteral(") AND R.EXCLUIDO IS NULL AND COALESCE(R.REF_CHAVE2, '') = '' "
-                                 "AND UPPER(TRIM(R.CONTA)) = UPPER(TRIM(C.CONTA)) "
-                                 "AND UPPER(TRIM(R.CHEQUE)) IS DISTINCT FROM UPPER(TRIM(%1)) "
-                                 "AND NOT EXISTS (SELECT 1 FROM CHEQORD L WHERE L.ORDPG = C.ORDPG "
-                                 "AND L.CONTA = C.CONTA AND UPPER(TRIM(L.CHEQN)) = UPPER(TRIM(R.CHEQUE)) "
-                                 "AND L.CHEQN IS DISTINCT FROM C.CHEQN) ORDER BY R.DATA, R.NUMERO")
-                      .arg(number),
-            params);
-        out.insert(out.end(), rows.begin(), rows.end());
+    // The register's rows of the line's order and account, live, under another number than
+    // the line prints with, which no other line of the order carries. Prepared once and asked
+    // line by line: preparing one statement of many keys costs more than asking each.
+    fb::Statement statement(
+        transaction,
+        QStringLiteral("SELECT C.ORDPG, C.CHEQORD, R.REF_CHAVE1, R.CHEQUE, R.DATA, R.VALOR FROM CHEQORD C "
+                       "JOIN ORDPAG O ON O.ORDPG = C.ORDPG "
+                       "JOIN CHEQUE_CONTROLE R ON R.EMPRESA = ? AND R.REF_TIPO = 'O' "
+                       "AND R.REF_CHAVE1 = CAST(O.ORDPGSEQ AS VARCHAR(30)) "
+                       "WHERE C.ORDPG = ? AND C.CHEQORD = ? AND R.EXCLUIDO IS NULL AND COALESCE(R.REF_CHAVE2, '') = '' "
+                       "AND UPPER(TRIM(R.CONTA)) = UPPER(TRIM(C.CONTA)) "
+                       "AND UPPER(TRIM(R.CHEQUE)) IS DISTINCT FROM UPPER(TRIM(%1)) "
+                       "AND NOT EXISTS (SELECT 1 FROM CHEQORD L WHERE L.ORDPG = C.ORDPG "
+                       "AND L.CONTA = C.CONTA AND UPPER(TRIM(L.CHEQN)) = UPPER(TRIM(R.CHEQUE)) "
+                       "AND L.CHEQN IS DISTINCT FROM C.CHEQN) ORDER BY R.DATA, R.NUMERO")
+            .arg(number));
+    for (const OrderLineKey &line : lines) {
+        statement.execute(QVariantList{m_entityCode, line.order, line.line} + numberParams);
+        while (statement.next())
+            out.push_back(statement.row());
     }
     transaction.commit();
     return out;

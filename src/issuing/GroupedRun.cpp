@@ -53,6 +53,8 @@ QString GroupedRun::mandatoryMessage(const QString &field)
 
 void GroupedRun::run()
 {
+    // Counts from the click: its window shows once the run has taken the delay.
+    RunProgress progress(m_screen.window(), m_progressDelayMs);
     if (!printerPrintsGroups())
         return;
     // The bank of the first row names the layout every row prints with.
@@ -66,7 +68,6 @@ void GroupedRun::run()
     const int marked = int(rows.size());
     if (!mandatoryDataFilled(rows) || !eachChequeOnce(rows))
         return;
-    RunProgress progress(m_screen.window(), m_progressDelayMs);
     bool cutShort = false;
     if (!compose(rows, progress, cutShort))
         return;
@@ -275,10 +276,15 @@ std::optional<ReportDocument> GroupedRun::layOut(QList<Row> &rows, RunProgress &
 bool GroupedRun::settleRegistered(QList<Row> &rows)
 {
     ChequeRegister chequeRegister = m_dm.chequeRegister(*m_context.prompt, *m_context.clock);
+    QList<ChequeRegister::ChequeKey> keys;
+    for (const Row &row : std::as_const(rows))
+        keys.append({row.cheque.bankCode, row.cheque.agency, row.cheque.account, row.cheque.chequeNumber});
+    const QList<std::optional<ChequeRegister::RegisteredCheque>> inRegister = chequeRegister.registeredCheques(keys);
     QStringList found;
-    for (Row &row : rows) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        Row &row = rows[i];
         const QueueCheque &c = row.cheque;
-        const auto registered = chequeRegister.registeredCheque(c.bankCode, c.agency, c.account, c.chequeNumber);
+        const auto &registered = inRegister.at(i);
         if (!registered)
             continue;
         row.reprint = true;

@@ -17,12 +17,17 @@ QDateTime midnight(const QDate &date)
     return QDateTime(date, {});
 }
 
+// `unless` leaves out the lines that already hold what is set, with its own parameters after
+// each line's key.
 void setOnLines(fb::Transaction &transaction, const QString &assignments, const QVariantList &values,
-                const QList<OrderLineKey> &lines)
+                const QList<OrderLineKey> &lines, const QString &unless = {}, const QVariantList &unlessValues = {})
 {
+    // Prepared once for every line: a grouped run stamps a line per cheque.
+    fb::Statement update(transaction, QStringLiteral("UPDATE CHEQORD SET ") + assignments
+                                          + QStringLiteral(" WHERE ORDPG = ? AND CHEQORD = ?")
+                                          + (unless.isEmpty() ? QString() : QStringLiteral(" AND NOT (") + unless + u')'));
     for (const OrderLineKey &line : lines)
-        fb::execute(transaction, QStringLiteral("UPDATE CHEQORD SET ") + assignments + QStringLiteral(" WHERE ORDPG = ? AND CHEQORD = ?"),
-                    values + QVariantList{line.order, line.line});
+        update.execute(values + QVariantList{line.order, line.line} + unlessValues);
 }
 
 } // namespace
@@ -114,7 +119,11 @@ bool OrderLineWriteBack::write(const OrderLineKey &key, const QString &orderNumb
 void OrderLineWriteBack::stampPrinted(fb::Transaction &transaction, const QList<OrderLineKey> &lines,
                                       const QDate &today)
 {
-    setOnLines(transaction, QStringLiteral("DTIMP = ?"), {midnight(today)}, lines);
+    // A line dated today already (a reprint on the day of the print) is left as it is: the
+    // same date written again would only give the row a new version, whose page the database
+    // writes through to the disk, and hold it against the other stations.
+    setOnLines(transaction, QStringLiteral("DTIMP = ?"), {midnight(today)}, lines,
+               QStringLiteral("DTIMP IS NOT DISTINCT FROM ?"), {midnight(today)});
 }
 
 } // namespace kivo

@@ -4,7 +4,10 @@
 
 namespace kivo {
 
-RunProgress::RunProgress(QWidget *parent, int delayMs) : m_parent(parent), m_delayMs(delayMs) {}
+RunProgress::RunProgress(QWidget *parent, int delayMs) : m_parent(parent), m_delayMs(delayMs)
+{
+    m_sinceStart.start();
+}
 
 RunProgress::~RunProgress()
 {
@@ -26,8 +29,11 @@ void RunProgress::startStage(const QString &label, int total, bool cancellable)
         QObject::connect(m_dialog, &QProgressDialog::canceled, m_dialog, [this] { m_cancelled = true; });
     }
     m_label = label;
-    // Each stage waits its own delay before the window shows, unless it is already shown.
-    m_dialog->setMinimumDuration(m_dialog->isVisible() ? 0 : m_delayMs);
+    m_percentShown = 0;
+    // The delay runs from the start of the run, not of each stage: a run of short stages that
+    // adds up to a long one shows its window as soon as a single long stage would.
+    const qint64 waited = m_sinceStart.elapsed();
+    m_dialog->setMinimumDuration(m_dialog->isVisible() || waited >= m_delayMs ? 0 : int(m_delayMs - waited));
     m_dialog->setCancelButtonText(cancellable ? QStringLiteral("Cancelar") : QString());
     m_dialog->setRange(0, total);
     m_dialog->setValue(0);
@@ -38,6 +44,13 @@ bool RunProgress::step(int done)
 {
     if (!m_dialog)
         return !m_cancelled;
+    // Drawn again only when its percentage moves, and at the end: a window drawn for each of a
+    // thousand cheques would take longer than the cheques.
+    const int total = m_dialog->maximum();
+    const int percent = total > 0 ? int(qint64(done) * 100 / total) : 100;
+    if (percent == m_percentShown && done < total)
+        return !m_cancelled;
+    m_percentShown = percent;
     m_dialog->setLabelText(QStringLiteral("%1 (%2 de %3)").arg(m_label).arg(done).arg(m_dialog->maximum()));
     // A modal progress window lets the events through here, so "Cancelar" is seen at once.
     m_dialog->setValue(done);

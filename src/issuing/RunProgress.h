@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 
@@ -8,8 +9,8 @@ class QWidget;
 
 namespace kivo {
 
-// The progress window of a long print run. It appears once a stage has taken `delayMs`
-// (half a second by default), so a short run shows nothing. Its "Cancelar" can be pressed in
+// The progress window of a long print run. It appears once the run has taken `delayMs` (half
+// a second by default) from the window's creation, so a short run shows nothing. Its "Cancelar" can be pressed in
 // every stage that may still stop; a stage that must run to its end (recording cheques that
 // were printed) shows no cancel button. A negative delay never shows the window.
 class RunProgress {
@@ -28,8 +29,10 @@ public:
 private:
     QWidget *m_parent;
     int m_delayMs;
+    QElapsedTimer m_sinceStart;
     QPointer<QProgressDialog> m_dialog;
     QString m_label;
+    int m_percentShown = 0; // of the stage, as the window shows it
     bool m_cancelled = false;
 };
 

@@ -178,6 +178,21 @@ TEST_F(ChequeRegisterTest, AConfirmedReprintRevivesItsDeletedRowOnlyWhenRecorded
     EXPECT_TRUE(prompt.shown().isEmpty());
 }
 
+// Only the deleted rows of a reprinted cheque are written: a live one keeps its version, so
+// that reprinting a run of live cheques writes nothing to the register.
+TEST_F(ChequeRegisterTest, AReprintRevivesTheDeletedRowsAndLeavesTheLiveOnes)
+{
+    exec("INSERT INTO CHEQUE_CONTROLE (NUMERO, BANCO, AGENCIA, CONTA, CHEQUE, VALOR, EMPRESA) "
+         "VALUES (GEN_ID(GEN_CHEQUES, 1), '001', '0123-4', '1234-5', '850010', 2500.00, 1)");
+    const QString liveVersion = QStringLiteral("SELECT RDB$RECORD_VERSION FROM CHEQUE_CONTROLE "
+                                               "WHERE CHEQUE = '850010' AND NUMERO <> 3");
+    const QVariant before = scalar(liveVersion);
+    makeRegister().RecordPrintedCheque(cheque("850010"), "SLIP", false);
+    EXPECT_TRUE(scalar("SELECT EXCLUIDO FROM CHEQUE_CONTROLE WHERE NUMERO = 3").isNull());
+    EXPECT_EQ(scalar(liveVersion), before);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CHEQUE_CONTROLE WHERE CHEQUE = '850010'").toInt(), 2);
+}
+
 // A database that refuses to revive the rows (here a trigger of the suite's) is told, naming
 // the cheque printed again; the row stays as it was.
 TEST_F(ChequeRegisterTest, AReviveTheDatabaseRefusesIsTold)

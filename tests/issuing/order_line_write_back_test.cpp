@@ -147,4 +147,27 @@ TEST_F(OrderLineWriteBackTest, AGroupedRunStampsExactlyTheLinesGiven)
     EXPECT_EQ(linesOf(940).value(1).printed, QDate());
 }
 
+TEST_F(OrderLineWriteBackTest, AStampLeavesALineDatedTodayAsItIs)
+{
+    // 920/1 printed today already, 920/2 on another day: only the second is written again.
+    dm.execute(QStringLiteral("UPDATE CHEQORD SET DTIMP = ? WHERE ORDPG = 920 AND CHEQORD = 1"), {QDateTime(today, {})});
+    dm.execute(QStringLiteral("UPDATE CHEQORD SET DTIMP = ? WHERE ORDPG = 920 AND CHEQORD = 2"), {QDateTime(chequeDate, {})});
+    const auto versions = [this] {
+        QList<qlonglong> out;
+        for (const QVariantList &row : dm.queryRows(
+                 QStringLiteral("SELECT RDB$RECORD_VERSION FROM CHEQORD WHERE ORDPG = 920 ORDER BY CHEQORD")))
+            out << row[0].toLongLong();
+        return out;
+    };
+    const QList<qlonglong> before = versions();
+    fb::Transaction transaction = dm.Conexao().begin();
+    OrderLineWriteBack::stampPrinted(transaction, {{920, 1}, {920, 2}}, today);
+    transaction.commit();
+    const QList<qlonglong> after = versions();
+    EXPECT_EQ(after.value(0), before.value(0));
+    EXPECT_NE(after.value(1), before.value(1));
+    EXPECT_EQ(linesOf(920).value(0).printed, today);
+    EXPECT_EQ(linesOf(920).value(1).printed, today);
+}
+
 } // namespace

@@ -86,20 +86,30 @@ std::optional<ChequeRegister::RegisteredCheque> ChequeRegister::registeredCheque
                                                                                  const QString &account,
                                                                                  const QString &chequeNumber)
 {
+    return registeredCheques({{bankCode, agency, account, chequeNumber}}).front();
+}
+
+QList<std::optional<ChequeRegister::RegisteredCheque>> ChequeRegister::registeredCheques(const QList<ChequeKey> &cheques)
+{
+    QList<std::optional<RegisteredCheque>> out;
     fb::Transaction transaction = connection().begin(fb::TransactionOptions::readOnlyCommitted());
-    const auto rows = fb::queryRows(transaction,
-                                    QStringLiteral("SELECT FIRST 1 FAVORECIDO, VALOR, DATA, EXCLUIDO "
-                                                   "FROM CHEQUE_CONTROLE WHERE ")
-                                        + RegisterWriter::sameChequeCondition() + QStringLiteral(" ORDER BY NUMERO"),
-                                    RegisterWriter::sameChequeParams(bankCode, agency, account, chequeNumber));
-    transaction.commit();
-    if (rows.empty()) {
-        if (const std::optional<RegisterEntry> kept = keptCheque(bankCode, agency, account, chequeNumber))
-            return RegisteredCheque{kept->payee, kept->amount, kept->date, false, true};
-        return std::nullopt;
+    // Prepared once: a grouped run asks about every cheque it prints.
+    fb::Statement lookup(transaction, QStringLiteral("SELECT FIRST 1 FAVORECIDO, VALOR, DATA, EXCLUIDO "
+                                                     "FROM CHEQUE_CONTROLE WHERE ")
+                                          + RegisterWriter::sameChequeCondition() + QStringLiteral(" ORDER BY NUMERO"));
+    for (const ChequeKey &c : cheques) {
+        lookup.execute(RegisterWriter::sameChequeParams(c.bankCode, c.agency, c.account, c.chequeNumber));
+        if (lookup.next()) {
+            const QVariantList row = lookup.row();
+            out.append(RegisteredCheque{row[0].toString(), row[1].toDouble(), row[2].toDate(), !row[3].toString().isEmpty()});
+        } else if (const std::optional<RegisterEntry> kept = keptCheque(c.bankCode, c.agency, c.account, c.chequeNumber)) {
+            out.append(RegisteredCheque{kept->payee, kept->amount, kept->date, false, true});
+        } else {
+            out.append(std::nullopt);
+        }
     }
-    const QVariantList &row = rows.front();
-    return RegisteredCheque{row[0].toString(), row[1].toDouble(), row[2].toDate(), !row[3].toString().isEmpty()};
+    transaction.commit();
+    return out;
 }
 
 ChequeRegister::Outcome ChequeRegister::RecordPrintedCheque(const ChequeData &data, const QString &printer,

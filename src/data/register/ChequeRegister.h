@@ -60,6 +60,14 @@ public:
     };
     std::optional<RegisteredCheque> registeredCheque(const QString &bankCode, const QString &agency,
                                                      const QString &account, const QString &chequeNumber);
+    // The same for many cheques at once, in their order, in one transaction.
+    struct ChequeKey {
+        QString bankCode;
+        QString agency;
+        QString account;
+        QString chequeNumber;
+    };
+    QList<std::optional<RegisteredCheque>> registeredCheques(const QList<ChequeKey> &cheques);
 
     // Commitment, parcel ("0" when empty) and amount for the copy report of a commitment.
     struct CommitmentCopyRow {

@@ -108,8 +108,10 @@ RegisterWriter::Result RegisterWriter::write(const RegisterEntry &entry)
 bool RegisterWriter::revive(const RegisterEntry &entry)
 {
     if (!m_revive)
+        // Live rows are left as they are: rewriting them would only give them new versions,
+        // whose pages the database writes through to the disk.
         m_revive.emplace(m_transaction, QStringLiteral("UPDATE CHEQUE_CONTROLE SET EXCLUIDO = NULL WHERE ")
-                                            + sameChequeCondition());
+                                            + sameChequeCondition() + QStringLiteral(" AND EXCLUIDO IS NOT NULL"));
     m_savepoint.execute();
     try {
         m_revive->execute(identityOf(entry));

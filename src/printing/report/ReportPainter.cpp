@@ -1,6 +1,7 @@
 #include "ReportPainter.h"
 
 #include "files/FileWriter.h"
+#include "PageMemoryKept.h"
 #include "PaperBin.h"
 #include "ReportFonts.h"
 #include "SentPages.h"
@@ -156,6 +157,7 @@ std::optional<int> ReportPainter::printPages(const ReportDocument &document, QPa
                                              const QString &copyMark)
 {
     device.setPageLayout(pageLayout(document));
+    const PageMemoryKept memoryKept;
     QPainter painter;
     if (!painter.begin(&device))
         return std::nullopt;
