@@ -3,6 +3,7 @@
 #include "PrintFixture.h"
 #include "TestPrinters.h"
 
+#include "matrix/MatrixPreviewDialog.h"
 #include "matrix/MatrixPrinter.h"
 #include "report/PreviewReportSink.h"
 #include "report/ReportPreviewDialog.h"
@@ -15,8 +16,9 @@ namespace kivo::test {
 
 // The issuing screen on a station that prints through the run's print system as a station
 // does: page reports through the program's preview and the system's print dialog, in which the
-// clerk picks the queue by its name; matrix jobs as raw jobs to the station's matrix printer
-// ([Cheque] PortaMatrix), a queue of the same print system.
+// clerk picks the queue by its name; matrix jobs, printed from their preview when they have
+// one, as raw jobs to the station's matrix printer ([Cheque] PortaMatrix), a queue of the same
+// print system.
 class StationPrinting : public PrintFixture {
 protected:
     StationPrinting()
@@ -57,6 +59,8 @@ private:
             }
             m_previewSeen = preview;
             m_printed = false;
+            // The next preview may take this one's address: it is a new one all the same.
+            QObject::connect(preview, &QObject::destroyed, &driver, [this] { m_previewSeen = nullptr; });
             // Queued: the print dialog runs its own loop, in which this timer must fire again.
             QMetaObject::invokeMethod(
                 preview,
@@ -65,6 +69,13 @@ private:
                     m_printed = true;
                 },
                 Qt::QueuedConnection);
+        } else if (auto *matrixPreview = qobject_cast<MatrixPreviewDialog *>(modal)) {
+            if (m_previewSeen == matrixPreview)
+                return;
+            m_previewSeen = matrixPreview;
+            QObject::connect(matrixPreview, &QObject::destroyed, &driver, [this] { m_previewSeen = nullptr; });
+            QMetaObject::invokeMethod(matrixPreview, [matrixPreview] { matrixPreview->actImprimir->trigger(); },
+                                      Qt::QueuedConnection);
         } else if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
             auto *queues = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
             ASSERT_NE(queues, nullptr);

@@ -3,7 +3,8 @@
 // job holds is read back from the job the queue kept.
 #include "StationPrinting.h"
 
-#include <QRegularExpression>
+#include "matrix/PersonalizedLayoutPrints.h"
+
 
 namespace kivo::test {
 namespace {
@@ -63,6 +64,62 @@ TEST_F(StationPrinting, ThePersonalisedMatrixChequeGoesRawToTheStationsMatrixQue
     const auto rows = recorded();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][1].toString(), "MATRICIAL");
+}
+
+// The copy and the history text of the cheque on the screen, on the page printer chosen.
+TEST_F(StationPrinting, ThePageCopyAndHistoryGoToTheQueueChosen)
+{
+    const struct {
+        const char *name;
+        QAction *CopyCommands::*action;
+        QStringList words;
+    } cases[] = {
+        {"copy", &CopyCommands::ImprimirnaLaserJatodeTinta1, {"CONCEICAO", "1.000,00"}},
+        {"history", &CopyCommands::MenuItem3, {"DESTINADO:", "MANUTENCAO"}},
+    };
+    TImpCheque &s = openWithCommands();
+    loadOrder52(s);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = TestPrinters::jobs(printers.laserJobs).size();
+        (copies->*c.action)->trigger();
+        const QStringList words = wordsOf(TestPrinters::nextJob(printers.laserJobs, before));
+        for (const QString &word : c.words)
+            EXPECT_TRUE(words.contains(word)) << word.toStdString() << ": " << words.join(u' ').toStdString();
+    }
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(recorded().empty());
+}
+
+// The personalised layouts' test cheque and guide page, printed from their preview.
+TEST_F(StationPrinting, TheTestChequeAndGuidePageGoRawToTheStationsMatrixQueue)
+{
+    PersonalizedLayout layout;
+    layout.BANCO = QStringLiteral("001");
+    layout.QTDL = 24;
+    layout.QTDC = 80;
+    layout.LPP = QStringLiteral("Seis");
+    layout.VLA = 2, layout.VLB = 60;
+    layout.VL1A = 4, layout.VL1B = 12;
+    layout.VL2A = 5, layout.VL2B = 3;
+    layout.FAVORA = 7, layout.FAVORB = 10;
+    layout.CIDADEA = 9, layout.CIDADEB = 30;
+    layout.DIAA = 9, layout.DIAB = 50;
+    layout.MESA = 9, layout.MESB = 55;
+    layout.ANOA = 9, layout.ANOB = 70;
+    layout.DATAA = 11, layout.DATAB = 8;
+    qsizetype before = TestPrinters::jobs(printers.matrixJobs).size();
+    ASSERT_TRUE(printPersonalizedTestCheque(layout, clock, prompt, *matrixPrinter));
+    const QByteArray cheque = TestPrinters::nextJob(printers.matrixJobs, before);
+    EXPECT_TRUE(cheque.startsWith("\x1b@")) << cheque.left(16).toHex().toStdString();
+    EXPECT_TRUE(cheque.contains("1.000,00")) << cheque.toStdString();
+
+    before = TestPrinters::jobs(printers.matrixJobs).size();
+    printPersonalizedGuidePage(prompt, *matrixPrinter);
+    const QByteArray guide = TestPrinters::nextJob(printers.matrixJobs, before);
+    EXPECT_TRUE(guide.startsWith("\x1b@")) << guide.left(16).toHex().toStdString();
+    EXPECT_TRUE(guide.contains("1234567890")) << guide.toStdString();
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'\n').toStdString();
 }
 
 } // namespace
