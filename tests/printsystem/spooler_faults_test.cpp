@@ -14,6 +14,11 @@ struct Fault {
     const char *told;
 };
 
+void PrintTo(const Fault &fault, std::ostream *out)
+{
+    *out << fault.name;
+}
+
 bool run(const char *program, const QStringList &arguments)
 {
     return TestPrinters::administer(QLatin1String(program), arguments);
