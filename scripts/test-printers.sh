@@ -29,37 +29,13 @@ laser_queue=KIVO_LASER
 matrix_queue=KIVO_MATRIZ
 
 fail() { echo "test-printers: $*" >&2; exit 1; }
+# shellcheck source=scripts/processes.sh
+. "$here/scripts/processes.sh"
 
-# When a process started, while it runs (a zombie has ended): with its pid, it names that
-# process and no later one.
-started_at() {
-  local stat
-  stat="$(cat "/proc/$1/stat" 2>/dev/null)" || return 1
-  stat="${stat##*) }"
-  [ "${stat%% *}" != Z ] || return 1
-  cut -d' ' -f20 <<<"$stat"
-}
-
-# The recorded scheduler, if it is still running and still that scheduler.
-recorded_scheduler() {
-  local state="$1" pid
-  pid="$(cat "$state/cupsd.pid" 2>/dev/null)" || return 1
-  [ -n "$pid" ] && [ "$(started_at "$pid")" = "$(cat "$state/cupsd.started" 2>/dev/null)" ] || return 1
-  echo "$pid"
-}
-
-locked() {
-  local state="$1"; shift
-  ( exec 9>>"$state/printers.lock" && flock 9 && "$@" )
-}
-
-# Records the scheduler before it runs, so that a start cut off at any moment leaves either no
-# scheduler or one that stop finds; it carries the run's mark. A child of this shell never
-# leads its process group, so setsid needs no fork and the recorded pid stays the scheduler's.
+# The scheduler records itself before it runs, and carries the run's mark.
 launch() {
   local state="$1"
-  { started_at "$BASHPID" > "$state/cupsd.started" && echo "$BASHPID" > "$state/cupsd.pid"; } || exit 1
-  exec 9>&-
+  record_self "$state" cupsd
   export KIVO_TEST_PRINTERS_MARK="$state"
   exec setsid cupsd -f -c "$state/conf/cupsd.conf" -s "$state/conf/cups-files.conf" \
     >>"$state/log/cupsd.log" 2>&1 </dev/null
@@ -126,13 +102,14 @@ start_scheduler_locked() {
   # The end of the run takes the configuration away: a start after it starts nothing.
   [ -f "$state/conf/cupsd.conf" ] || fail "sistema de impressão não preparado em $state"
   # Started twice: the scheduler that runs stays the one recorded, and no second one starts.
-  if ! pid="$(recorded_scheduler "$state")"; then
+  if ! pid="$(recorded "$state" cupsd)"; then
     launch "$state" &
     pid=$!
   fi
   local tries
   for tries in $(seq 100); do
-    CUPS_SERVER="$state/cups.sock" lpstat -r >/dev/null 2>&1 && return 0
+    # lpstat says whether the scheduler runs, and succeeds either way.
+    [ "$(LC_ALL=C CUPS_SERVER="$state/cups.sock" lpstat -r 2>/dev/null)" = "scheduler is running" ] && return 0
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
@@ -149,90 +126,30 @@ start_all() {
   lpadmin -p "$matrix_queue" -E -v "kivoarquivo:$state/jobs/matriz"
 }
 
-# True once the process is gone, waiting up to 10 seconds.
-gone() {
-  local pid="$1" started="$2" tries
-  for tries in $(seq 100); do
-    [ "$(started_at "$pid")" = "$started" ] || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-end_process() {
-  local pid="$1" started="$2"
-  kill -TERM "$pid" 2>/dev/null || return 0
-  gone "$pid" "$started" && return 0
-  kill -KILL "$pid" 2>/dev/null || return 0
-  gone "$pid" "$started" || true
-}
-
-# Only the scheduler this script started: a pid that now names another process is left alone.
 stop_locked() {
-  local state="$1" pid started
-  pid="$(recorded_scheduler "$state")" || { rm -f "$state/cupsd.pid" "$state/cupsd.started"; return 0; }
-  started="$(cat "$state/cupsd.started")"
-  rm -f "$state/cupsd.pid" "$state/cupsd.started"
-  end_process "$pid" "$started"
+  stop_recorded "$1" cupsd TERM
 }
 
 start() { locked "$1" start_scheduler_locked "$1"; }
 stop() { locked "$1" stop_locked "$1"; }
 
-# Every process that carries the run's mark (the scheduler hands its backends an environment
-# of their own: a backend still running is ended with the scheduler).
-marked() {
+# At the end of the run, any process that still carries the run's mark is one that nothing
+# recorded (the scheduler hands its backends an environment of their own: a backend still
+# running is ended with the scheduler).
+strays() {
   grep -lzxF "KIVO_TEST_PRINTERS_MARK=$1" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true
 }
+stray_text="test-printers: um processo do sistema de impressão de teste ficou sem registro e foi encerrado"
 
-close_all() {
-  local state="$1"
-  rm -f "$state/conf/cupsd.conf"
-  stop_locked "$state"
-}
-
-# The end of a run, however it ended: nothing starts after it, every recorded process is
-# stopped, and a process still marked as the run's is one nothing recorded: it is ended and
-# named, and the run fails so that the fault is seen.
-finish() {
-  local state="$1" pid started status=0
-  [ -d "$state" ] || return 0
-  locked "$state" close_all "$state"
-  for pid in $(marked "$state"); do
-    started="$(started_at "$pid")" || continue
-    echo "test-printers: um processo do sistema de impressão de teste ficou sem registro e foi encerrado:" \
-      "$pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" >&2
-    end_process "$pid" "$started"
-    status=1
-  done
-  rm -rf "$state"
-  return "$status"
-}
-
-# Ends the command and the print system once the run's own process is gone, however it went.
-watch_over() {
-  local state="$1" owner="$2" owner_started="$3"
-  while [ "$(started_at "$owner")" = "$owner_started" ]; do
-    sleep 1
-  done
-  local command_pid
-  command_pid="$(cat "$state/command.pid" 2>/dev/null)" && kill -TERM -- "-$command_pid" 2>/dev/null
-  finish "$state" || true
-}
-
-on_exit() {
-  local status=$?
-  finish "$1" || [ "$status" -ne 0 ] || status=1
-  exit "$status"
+# The end of the run takes the configuration away, so that no start comes after it.
+close() {
+  rm -f "$1/conf/cupsd.conf"
+  stop_locked "$1"
 }
 
 run() {
   local state
-  state="$(mktemp -d)"
-  trap 'on_exit "'"$state"'"' EXIT
-  trap 'exit 130' INT
-  trap 'exit 143' TERM
-  setsid bash "$script" watch "$state" "$$" "$(started_at "$$")" </dev/null >/dev/null 2>&1 &
+  begin_run
   # Without a print system the tests that need one skip: the run goes on without it.
   if bash "$script" up "$state"; then
     export CUPS_SERVER="$state/cups.sock"
@@ -242,14 +159,9 @@ run() {
     export KIVO_TEST_LASER_JOBS="$state/jobs/laser" KIVO_TEST_MATRIX_JOBS="$state/jobs/matriz"
   else
     echo "test-printers: sem sistema de impressão de teste; os testes que o usam serão pulados" >&2
-    locked "$state" close_all "$state"
+    locked "$state" close "$state"
   fi
-  setsid "$@" &
-  local command_pid=$!
-  echo "$command_pid" > "$state/command.pid"
-  trap 'kill -TERM -- -'"$command_pid"' 2>/dev/null; exit 130' INT
-  trap 'kill -TERM -- -'"$command_pid"' 2>/dev/null; exit 143' TERM
-  wait "$command_pid"
+  run_command "$state" "$@"
 }
 
 command="${1:-}"

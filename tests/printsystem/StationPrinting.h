@@ -38,6 +38,20 @@ protected:
         driver.start(20);
     }
 
+    // Order 52's cheque on the laser ("ckLaser"), or on the matrix printer in the bank's
+    // personalised layout with no preview ("ckMatricial").
+    void printOrder52(const char *printer)
+    {
+        TImpCheque &s = openWithCommands();
+        loadOrder52(s);
+        choosePrinter(printer);
+        if (s.ckMatricial->isChecked()) {
+            s.chPer->setChecked(true);
+            s.chVis->setChecked(false);
+        }
+        pressPrint(s);
+    }
+
     TestPrinters printers = *TestPrinters::fromEnvironment();
     // The queue the clerk picks in the print dialog, and what happens just before the clerk
     // presses "Imprimir" in it.

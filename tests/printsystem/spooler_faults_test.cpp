@@ -104,25 +104,17 @@ TEST_P(SpoolerFaults, TheLaserChequeIsToldAsNotPrintedAndNotRecorded)
 {
     const qsizetype before = TestPrinters::jobs(printers.laserJobs).size();
     breakOnPrinting(printers.laserQueue, printers.laserJobs);
-    TImpCheque &s = openWithCommands();
-    loadOrder52(s);
-    choosePrinter("ckLaser");
-    pressPrint(s);
+    printOrder52("ckLaser");
     expectNothingPrinted(printers.laserQueue, printers.laserJobs, before);
 }
 
 TEST_P(SpoolerFaults, ThePersonalisedMatrixChequeIsToldAsNotPrintedAndNotRecorded)
 {
     const qsizetype before = TestPrinters::jobs(printers.matrixJobs).size();
-    TImpCheque &s = openWithCommands();
-    loadOrder52(s);
-    choosePrinter("ckMatricial");
-    s.chPer->setChecked(true);
-    s.chVis->setChecked(false);
     // The station file names the queue: it breaks after the clerk chose it there.
     breakOnPrinting(printers.matrixQueue, printers.matrixJobs);
     beforePrinting();
-    pressPrint(s);
+    printOrder52("ckMatricial");
     expectNothingPrinted(printers.matrixQueue, printers.matrixJobs, before);
 }
 

@@ -3,6 +3,7 @@
 // job holds is read back from the job the queue kept.
 #include "StationPrinting.h"
 
+#include "../printing/matrix/MatrixTestHelpers.h"
 #include "matrix/PersonalizedLayoutPrints.h"
 
 
@@ -28,10 +29,7 @@ const QString recordedMessage = QStringLiteral("Cheque salvo na lista com sucess
 TEST_F(StationPrinting, TheLaserChequeGoesToTheQueueChosenAndIsRecordedOnce)
 {
     const qsizetype before = TestPrinters::jobs(printers.laserJobs).size();
-    TImpCheque &s = openWithCommands();
-    loadOrder52(s);
-    choosePrinter("ckLaser");
-    pressPrint(s);
+    printOrder52("ckLaser");
 
     const QByteArray job = TestPrinters::nextJob(printers.laserJobs, before);
     ASSERT_TRUE(job.startsWith("%PDF")) << job.left(16).toStdString();
@@ -49,12 +47,7 @@ TEST_F(StationPrinting, TheLaserChequeGoesToTheQueueChosenAndIsRecordedOnce)
 TEST_F(StationPrinting, ThePersonalisedMatrixChequeGoesRawToTheStationsMatrixQueueAndIsRecordedOnce)
 {
     const qsizetype before = TestPrinters::jobs(printers.matrixJobs).size();
-    TImpCheque &s = openWithCommands();
-    loadOrder52(s);
-    choosePrinter("ckMatricial");
-    s.chPer->setChecked(true);
-    s.chVis->setChecked(false);
-    pressPrint(s);
+    printOrder52("ckMatricial");
 
     const QByteArray job = TestPrinters::nextJob(printers.matrixJobs, before);
     EXPECT_TRUE(job.startsWith("\x1b@")) << job.left(16).toHex().toStdString();
@@ -94,22 +87,8 @@ TEST_F(StationPrinting, ThePageCopyAndHistoryGoToTheQueueChosen)
 // The personalised layouts' test cheque and guide page, printed from their preview.
 TEST_F(StationPrinting, TheTestChequeAndGuidePageGoRawToTheStationsMatrixQueue)
 {
-    PersonalizedLayout layout;
-    layout.BANCO = QStringLiteral("001");
-    layout.QTDL = 24;
-    layout.QTDC = 80;
-    layout.LPP = QStringLiteral("Seis");
-    layout.VLA = 2, layout.VLB = 60;
-    layout.VL1A = 4, layout.VL1B = 12;
-    layout.VL2A = 5, layout.VL2B = 3;
-    layout.FAVORA = 7, layout.FAVORB = 10;
-    layout.CIDADEA = 9, layout.CIDADEB = 30;
-    layout.DIAA = 9, layout.DIAB = 50;
-    layout.MESA = 9, layout.MESB = 55;
-    layout.ANOA = 9, layout.ANOB = 70;
-    layout.DATAA = 11, layout.DATAB = 8;
     qsizetype before = TestPrinters::jobs(printers.matrixJobs).size();
-    ASSERT_TRUE(printPersonalizedTestCheque(layout, clock, prompt, *matrixPrinter));
+    ASSERT_TRUE(printPersonalizedTestCheque(fixtureLayout(), clock, prompt, *matrixPrinter));
     const QByteArray cheque = TestPrinters::nextJob(printers.matrixJobs, before);
     EXPECT_TRUE(cheque.startsWith("\x1b@")) << cheque.left(16).toHex().toStdString();
     EXPECT_TRUE(cheque.contains("1.000,00")) << cheque.toStdString();
