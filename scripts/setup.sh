@@ -12,6 +12,7 @@ packages=(
   xvfb xauth imagemagick xdotool openbox
   clang libclang-rt-14-dev
   debootstrap lintian
+  cups-daemon cups-client libcups2-dev libqt6printsupport6
 )
 
 missing=()

@@ -27,6 +27,8 @@ test_user=KIVO_ESTACAO
 year=2024
 
 fail() { echo "test-server: $*" >&2; exit 1; }
+# shellcheck source=scripts/processes.sh
+. "$here/scripts/processes.sh"
 
 # A port nothing answers on, from the range the system does not hand out on its own.
 free_port() {
@@ -106,40 +108,10 @@ EOF
   private_isql "$state" -user "${KIVO_DB_USER:-KRVKIVO8}" "$database" -i "$state/grants.sql"
 }
 
-# When a process started, while it runs (a zombie has ended): with its pid, it names that
-# process and no later one.
-started_at() {
-  local stat
-  stat="$(cat "/proc/$1/stat" 2>/dev/null)" || return 1
-  # Fields counted after the command name, which may hold blanks: the state, then field 22.
-  stat="${stat##*) }"
-  [ "${stat%% *}" != Z ] || return 1
-  cut -d' ' -f20 <<<"$stat"
-}
-
-# The recorded server, if it is still running and still that server.
-recorded_server() {
-  local state="$1" pid
-  pid="$(cat "$state/server.pid" 2>/dev/null)" || return 1
-  [ -n "$pid" ] && [ "$(started_at "$pid")" = "$(cat "$state/server.started" 2>/dev/null)" ] || return 1
-  echo "$pid"
-}
-
-# Runs a step holding the folder's lock. Starting, stopping and switching off take turns on it,
-# and so does the end of the run: two tests, or a test and the end of the run, never act on the
-# server at once, and no start slips in after the end.
-locked() {
-  local state="$1"; shift
-  ( exec 9>>"$state/server.lock" && flock 9 && "$@" )
-}
-
-# The server records itself before it runs, so that a start cut off at any moment leaves either
-# no server or one that stop finds. A child of this shell never leads its process group, so
-# setsid needs no fork and the recorded pid stays the server's. The lock is not handed on.
+# The server records itself before it runs (switching off takes turns on the run's lock too).
 launch() {
   local state="$1"
-  { started_at "$BASHPID" > "$state/server.started" && echo "$BASHPID" > "$state/server.pid"; } || exit 1
-  exec 9>&-
+  record_self "$state" server
   export FIREBIRD="$state/root" FIREBIRD_LOCK="$state/lock" FIREBIRD_TMP="$state/tmp"
   exec setsid "$server" >>"$state/server.log" 2>&1 </dev/null
 }
@@ -151,7 +123,7 @@ start_locked() {
   local port pid
   port="$(cat "$state/port")"
   # Started twice: the server that runs stays the one recorded, and no second one is started.
-  if ! pid="$(recorded_server "$state")"; then
+  if ! pid="$(recorded "$state" server)"; then
     launch "$state" &
     pid=$!
   fi
@@ -167,94 +139,32 @@ start_locked() {
   fail "o servidor não respondeu na porta $port"
 }
 
-# True once the process is gone, waiting up to 10 seconds.
-gone() {
-  local pid="$1" started="$2" tries
-  for tries in $(seq 100); do
-    [ "$(started_at "$pid")" = "$started" ] || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# Ends a process with a signal, with SIGKILL if that was not enough, and waits until it is gone.
-end_process() {
-  local pid="$1" started="$2" signal="$3"
-  kill "-$signal" "$pid" 2>/dev/null || return 0
-  gone "$pid" "$started" && return 0
-  kill -KILL "$pid" 2>/dev/null || return 0
-  gone "$pid" "$started" || true
-}
-
 # SIGTERM stops the server as an administrator does; SIGKILL switches it off. Only the server
 # this script started: a pid that now names another process is left alone.
 stop_locked() {
-  local state="$1" signal="$2" pid started
-  pid="$(recorded_server "$state")" || { rm -f "$state/server.pid" "$state/server.started"; return 0; }
-  started="$(cat "$state/server.started")"
-  rm -f "$state/server.pid" "$state/server.started"
-  end_process "$pid" "$started" "$signal"
+  stop_recorded "$1" server "$2"
 }
 
 start() { locked "$1" start_locked "$1"; }
 stop() { locked "$1" stop_locked "$1" TERM; }
 switch_off() { locked "$1" stop_locked "$1" KILL; }
 
-# Every process on the run's Firebird root: the server, or embedded tools of the preparation.
-on_private_root() {
+# At the end of the run, any process still on the run's Firebird root (the server, or embedded
+# tools of the preparation) is one that nothing recorded.
+strays() {
   grep -lzxF "FIREBIRD=$1/root" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true
 }
+stray_text="test-server: um processo do servidor de teste ficou sem registro e foi encerrado"
 
-# The end of a run, however it ended: no start after it, the recorded server stopped, then any
-# process still on the run's Firebird root is one that nothing recorded, a fault of the scripts
-# or of a test: it is ended and named, and the run fails so that the fault is seen.
-finish() {
-  local state="$1" pid started status=0
-  [ -d "$state" ] || return 0
-  locked "$state" close_server "$state"
-  for pid in $(on_private_root "$state"); do
-    started="$(started_at "$pid")" || continue
-    echo "test-server: um processo do servidor de teste ficou sem registro e foi encerrado:" \
-      "$pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" >&2
-    end_process "$pid" "$started" TERM
-    status=1
-  done
-  rm -rf "$state"
-  return "$status"
-}
-
-close_server() {
+# The end of the run takes the port away, so that no start comes after it.
+close() {
   rm -f "$1/port"
   stop_locked "$1" TERM
 }
 
-# Ends the command and the server once the run's own process is gone, however it went (a
-# SIGKILL runs no trap): the server and the command never outlive the run.
-watch_over() {
-  local state="$1" owner="$2" owner_started="$3"
-  while [ "$(started_at "$owner")" = "$owner_started" ]; do
-    sleep 1
-  done
-  local command_pid
-  command_pid="$(cat "$state/command.pid" 2>/dev/null)" && kill -TERM -- "-$command_pid" 2>/dev/null
-  finish "$state" || true
-}
-
-# The run's exit status, or a failure when the end found a server nothing recorded.
-on_exit() {
-  local status=$?
-  finish "$1" || [ "$status" -ne 0 ] || status=1
-  exit "$status"
-}
-
 run() {
   local state
-  state="$(mktemp -d)"
-  trap 'on_exit "'"$state"'"' EXIT
-  # Interrupted while preparing: exit (and so stop) once the step under way ends.
-  trap 'exit 130' INT
-  trap 'exit 143' TERM
-  setsid bash "$script" watch "$state" "$$" "$(started_at "$$")" </dev/null >/dev/null 2>&1 &
+  begin_run
   prepare "$state"
   start "$state"
   export KIVO_TEST_SERVER="127.0.0.1/$(cat "$state/port")"
@@ -264,14 +174,7 @@ run() {
   export KIVO_TEST_SERVER_PASSWORD
   export KIVO_TEST_SERVER_STATE="$state"
   export KIVO_TEST_SERVER_SCRIPT="$script"
-  # In the background and in a process group of its own, so that an interruption reaches the
-  # traps at once and ends the command with every process it started, then the server.
-  setsid "$@" &
-  local command_pid=$!
-  echo "$command_pid" > "$state/command.pid"
-  trap 'kill -TERM -- -'"$command_pid"' 2>/dev/null; exit 130' INT
-  trap 'kill -TERM -- -'"$command_pid"' 2>/dev/null; exit 143' TERM
-  wait "$command_pid"
+  run_command "$state" "$@"
 }
 
 command="${1:-}"

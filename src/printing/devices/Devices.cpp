@@ -4,6 +4,7 @@
 #include "FilePort.h"
 #include "InputOutputError.h"
 #include "SerialDevicePort.h"
+#include "SerialPertoChek.h"
 #include "SimulatedDevice.h"
 #include "SimulatedPort.h"
 
@@ -41,7 +42,16 @@ ChronosLibrary &Devices::chronos() { return libraries(MakerLibrary::CHRON32); }
 ImprecheqLibrary &Devices::imprecheq() { return libraries(MakerLibrary::Imprecheq); }
 ShalterLibrary &Devices::shalter() { return libraries(MakerLibrary::dll32phi); }
 NscheqLibrary &Devices::nscheq() { return libraries(MakerLibrary::nscheq); }
-PertoChekSerialLibrary &Devices::pertoChekSerial() { return libraries(MakerLibrary::pertochekser); }
+PertoChekSerialLibrary &Devices::pertoChekSerial()
+{
+    if (m_settings.libraryFiles.value(MakerLibrary::pertochekser)
+            .compare(QLatin1String(SerialPertoChek::LibraryWord), Qt::CaseInsensitive)
+        != 0)
+        return libraries(MakerLibrary::pertochekser);
+    if (!m_serialPertoChek)
+        m_serialPertoChek = std::make_unique<SerialPertoChek>(m_settings.ports);
+    return *m_serialPertoChek;
+}
 PertoChekParallelLibrary &Devices::pertoChekParallel() { return libraries(MakerLibrary::PertoChekPar); }
 
 std::unique_ptr<Port> Devices::openPort(const QString &name, const SerialSettings &serial)

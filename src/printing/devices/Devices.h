@@ -17,11 +17,13 @@ class PertoChekParallelLibrary;
 class PertoChekSerialLibrary;
 class Port;
 class PrinterErrorReporter;
+class SerialPertoChek;
 class ShalterLibrary;
 class SimulatedDevice;
 
 // The station's printing devices: the seven makers' libraries and the COM and LPT ports,
-// each either the real one or the simulated device, as the station settings say.
+// each either the real one or the simulated device, as the station settings say; the serial
+// Perto Chek may also be driven by the program itself on one of the station's ports.
 class Devices {
 public:
     Devices(DeviceSettings settings, PrinterErrorReporter &printerErrors);
@@ -57,6 +59,7 @@ private:
     PrinterErrorReporter &m_printerErrors;
     std::unique_ptr<BoundLibraries> m_bound;
     std::unique_ptr<SimulatedDevice> m_simulator;
+    std::unique_ptr<SerialPertoChek> m_serialPertoChek;
 };
 
 } // namespace kivo

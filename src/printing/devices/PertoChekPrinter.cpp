@@ -75,10 +75,13 @@ PrintOutcome PertoChekPrinter::PertoChek128Kb(const ChequeData &data, const Prin
     PertoChekSerialLibrary &printer = m_context.devices->pertoChekSerial();
     QByteArray answer;
     const PrintOutcome outcome = sendCheque(commands, [&](const QString &command, bool last) {
-        const bool sent = printer.EnvComm(command) != 0;
-        if (!last)
-            printer.RecComm(PrintingTimeout, answer);
-        return sent;
+        if (printer.EnvComm(command) == 0)
+            return Sent::No;
+        // A printer that did not answer a field may not have it: the value, which prints the
+        // cheque, would print a leaf without its payee, date or city, or nothing at all.
+        if (!last && printer.RecComm(PrintingTimeout, answer) == 0)
+            return Sent::NoAnswer;
+        return Sent::Yes;
     });
     printer.EndComm();
     return outcome;
@@ -99,7 +102,7 @@ PrintOutcome PertoChekPrinter::PertoChek_Paralela(const ChequeData &data, const 
         const bool sent = printer.transmite(command, status) != 0;
         if (!last)
             printer.recebe(PrintingTimeout, answer);
-        return sent;
+        return sent ? Sent::Yes : Sent::No;
     });
     if (printer.desabilita_paralela() == 0)
         showError(QStringLiteral("Erro na finalização!"), true);
@@ -109,7 +112,7 @@ PrintOutcome PertoChekPrinter::PertoChek_Paralela(const ChequeData &data, const 
 }
 
 PrintOutcome PertoChekPrinter::sendCheque(const PertoChequeCommands &commands,
-                                          const std::function<bool(const QString &, bool last)> &send)
+                                          const std::function<Sent(const QString &, bool last)> &send)
 {
     // Payee, date and city are kept by the printer; the value, sent last, prints the cheque.
     // A field the printer did not take stops the cheque there: printed without it, it would be
@@ -117,8 +120,17 @@ PrintOutcome PertoChekPrinter::sendCheque(const PertoChequeCommands &commands,
     const auto sends = inSendingOrder(commands);
     for (const auto &command : sends) {
         const bool last = &command == &sends.back();
-        if (send(command.text, last))
+        const Sent sent = send(command.text, last);
+        if (sent == Sent::Yes)
             continue;
+        if (sent == Sent::NoAnswer) {
+            showError(QStringLiteral("A impressora PertoChek não respondeu ao comando \"%1\" em %2 ms: o cheque "
+                                     "não foi impresso. Verifique se ela está ligada, com cheque, e na "
+                                     "velocidade escolhida.")
+                          .arg(QLatin1String(command.name))
+                          .arg(PrintingTimeout));
+            return PrintOutcome::notSent();
+        }
         showError(commandFailure(command.name));
         return last ? PrintOutcome::ofPrintCall(false, Aftermath::CloseScreen)
                     : PrintOutcome::notSent(Aftermath::CloseScreen);

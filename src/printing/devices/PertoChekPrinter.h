@@ -39,10 +39,12 @@ public:
 private:
     bool openSerial(const QString &settings);
     bool enableParallel(const QString &port);
+    // What became of one command of the cheque.
+    enum class Sent { Yes, No, NoAnswer };
     // Sends the cheque's four commands through `send` (told whether it is the last, the one
-    // that prints), stopping at the first that fails.
+    // that prints), stopping at the first that fails or that the printer does not answer.
     PrintOutcome sendCheque(const PertoChequeCommands &commands,
-                            const std::function<bool(const QString &command, bool last)> &send);
+                            const std::function<Sent(const QString &command, bool last)> &send);
     PrintOutcome sendSerialText(const PrinterOptions &options, const QString &text);
     PrintOutcome sendParallelText(int lptItem, const QString &text, bool askForPaper);
     void showSendFailure(int result);

@@ -1,6 +1,7 @@
 #include "RawSystemPrinter.h"
 
 #include "Error.h"
+#include "spooler/PrintSpooler.h"
 
 #include <QProcess>
 
@@ -11,20 +12,27 @@ constexpr int FinishTimeoutMs = 60000;
 
 Error sendFailure(const QString &printerName, const QString &reason)
 {
-    const QString shownName = printerName.isEmpty() ? QStringLiteral("padrão") : printerName;
-    return Error(QStringLiteral("Não foi possível enviar a impressão para a impressora %1: %2")
-                     .arg(shownName, reason));
+    return Error(PrintSpooler::refusal(printerName, reason));
 }
 } // namespace
 
-RawSystemPrinter::RawSystemPrinter(QString lpProgram)
-    : m_lpProgram(std::move(lpProgram))
+RawSystemPrinter::RawSystemPrinter()
+    : RawSystemPrinter(QStringLiteral("lp"), &PrintSpooler::problemWith)
+{
+}
+
+RawSystemPrinter::RawSystemPrinter(QString lpProgram, QueueCheck queueCheck)
+    : m_lpProgram(std::move(lpProgram)), m_queueCheck(std::move(queueCheck))
 {
 }
 
 void RawSystemPrinter::print(const QString &printerName, const QByteArray &bytes,
                              const QString &title) const
 {
+    if (m_queueCheck) {
+        if (const auto problem = m_queueCheck(printerName))
+            throw Error(*problem);
+    }
     QStringList arguments{QStringLiteral("-o"), QStringLiteral("raw"), QStringLiteral("-t"), title};
     if (!printerName.isEmpty())
         arguments << QStringLiteral("-d") << printerName;

@@ -2,6 +2,7 @@
 
 #include "ReportPainter.h"
 #include "context/Prompt.h"
+#include "spooler/PrintSpooler.h"
 
 #include <QAction>
 #include <QFile>
@@ -129,6 +130,11 @@ void ReportPreviewDialog::print()
                       PromptIcon::Warning);
         return;
     }
+    // The queue chosen in the dialog may have gone or stopped since the dialog listed it.
+    if (const auto problem = toSpooler(printer) ? PrintSpooler::problemWith(printer.printerName()) : std::nullopt) {
+        m_prompt.show(QStringLiteral("Erro"), *problem, PromptIcon::Error);
+        return;
+    }
     m_sent = draw(printer, pages);
     accept();
 }
@@ -156,11 +162,27 @@ SentPages ReportPreviewDialog::draw(QPrinter &printer, const QList<int> &pages)
         takenBack = QFile::remove(file) || !QFile::exists(file);
     if (!drawn && !sent.cancelled)
         m_prompt.show(QStringLiteral("Erro"),
-                      QStringLiteral("A impressora ou o arquivo não aceitou a impressão. Nada foi impresso."),
+                      toSpooler(printer)
+                          ? QStringLiteral("A impressora %1 não aceitou a impressão. Nada foi impresso.")
+                                .arg(printer.printerName())
+                          : QStringLiteral("A impressora ou o arquivo não aceitou a impressão. Nada foi impresso."),
                       PromptIcon::Error);
+    // The job was handed to the spooler when the drawing ended; whether it took it is known
+    // only from the spooler.
+    if (drawn && !sent.cancelled && toSpooler(printer)) {
+        if (const auto refusal = PrintSpooler::refusalOfLastJob(printer.printerName())) {
+            m_prompt.show(QStringLiteral("Erro"), *refusal, PromptIcon::Error);
+            return sent;
+        }
+    }
     if (drawn && !takenBack)
         sent.pages = pages.first(*drawn);
     return sent;
+}
+
+bool ReportPreviewDialog::toSpooler(const QPrinter &printer)
+{
+    return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
 }
 
 void ReportPreviewDialog::savePdf()

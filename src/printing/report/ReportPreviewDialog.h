@@ -49,6 +49,8 @@ private:
     // Draws the pages on the printer with the progress window; what reached the printer.
     SentPages draw(QPrinter &printer, const QList<int> &pages);
     void showPageNumber();
+    // A job for a system printer, which the spooler takes or refuses (not a file).
+    static bool toSpooler(const QPrinter &printer);
 
     const ReportDocument &m_document;
     Prompt &m_prompt;

@@ -73,8 +73,8 @@ TEST(RawSystemPrinter, FailureIsReportedWithTheManagersMessage)
         RawSystemPrinter(failing.program()).print(QStringLiteral("Nenhuma"), "x", QStringLiteral("Cheque"));
         FAIL() << "a failed job was taken as printed";
     } catch (const Error &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Não foi possível enviar a impressão para a impressora "
-                                                  "Nenhuma: lp: The printer or class does not exist."));
+        EXPECT_EQ(error.message(), QStringLiteral("O sistema de impressão recusou a impressão na impressora "
+                                                  "Nenhuma (lp: The printer or class does not exist.). Nada foi impresso."));
     }
 }
 
