@@ -53,6 +53,22 @@ std::optional<fb::Statement> claimStatement(fb::Transaction &transaction)
     }
 }
 
+// A reprint makes the cheque's rows live again, but never a row a void holds: a voided leaf
+// stays consumed. A database without the ledger has no voids.
+fb::Statement reviveStatement(fb::Transaction &transaction)
+{
+    const QString revive = QStringLiteral("UPDATE CHEQUE_CONTROLE SET EXCLUIDO = NULL WHERE ")
+        + RegisterWriter::sameChequeCondition();
+    try {
+        return fb::Statement(transaction, revive + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM CHEQUE_INUTILIZADO V "
+                                                                 "WHERE V.NUMERO = CHEQUE_CONTROLE.NUMERO)"));
+    } catch (const DatabaseError &error) {
+        if (!isMissingObject(error))
+            throw;
+        return fb::Statement(transaction, revive);
+    }
+}
+
 } // namespace
 
 QString RegisterWriter::sameChequeCondition()
@@ -108,8 +124,7 @@ RegisterWriter::Result RegisterWriter::write(const RegisterEntry &entry)
 bool RegisterWriter::revive(const RegisterEntry &entry)
 {
     if (!m_revive)
-        m_revive.emplace(m_transaction, QStringLiteral("UPDATE CHEQUE_CONTROLE SET EXCLUIDO = NULL WHERE ")
-                                            + sameChequeCondition());
+        m_revive = reviveStatement(m_transaction);
     m_savepoint.execute();
     try {
         m_revive->execute(identityOf(entry));
