@@ -64,16 +64,16 @@ std::optional<LeafOffer> NextLeaf::offer(const QString &bank, const QString &age
     }
 }
 
-bool NextLeaf::hasBooks(const QString &bank, const QString &agency, const QString &account)
+QList<ChequeBook> NextLeaf::books(const QString &bank, const QString &agency, const QString &account)
 {
     try {
         fb::Transaction transaction = m_attachment.begin(fb::TransactionOptions::readOnlyCommitted());
-        const bool any = !AccountLeaves::booksOf(transaction, LeafKey::of(bank, agency, account, QString())).isEmpty();
+        QList<ChequeBook> found = AccountLeaves::booksOf(transaction, LeafKey::of(bank, agency, account, QString()));
         transaction.commit();
-        return any;
+        return found;
     } catch (const DatabaseError &error) {
         if (isMissingObject(error))
-            return false;
+            return {};
         throw;
     }
 }
