@@ -42,31 +42,17 @@ QVariantList identityOf(const RegisterEntry &entry)
     return RegisterWriter::sameChequeParams(entry.bankCode, entry.agency, entry.account, entry.chequeNumber);
 }
 
-std::optional<fb::Statement> claimStatement(fb::Transaction &transaction)
-{
-    try {
-        return fb::Statement(transaction, claimChequeSql);
-    } catch (const DatabaseError &error) {
-        if (isMissingObject(error))
-            return std::nullopt;
-        throw;
-    }
-}
-
 // A reprint makes the cheque's rows live again, but never a row a void holds: a voided leaf
 // stays consumed. A database without the ledger has no voids.
 fb::Statement reviveStatement(fb::Transaction &transaction)
 {
     const QString revive = QStringLiteral("UPDATE CHEQUE_CONTROLE SET EXCLUIDO = NULL WHERE ")
         + RegisterWriter::sameChequeCondition();
-    try {
-        return fb::Statement(transaction, revive + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM CHEQUE_INUTILIZADO V "
-                                                                 "WHERE V.NUMERO = CHEQUE_CONTROLE.NUMERO)"));
-    } catch (const DatabaseError &error) {
-        if (!isMissingObject(error))
-            throw;
-        return fb::Statement(transaction, revive);
-    }
+    if (auto guarded = prepareIfPresent(transaction, revive + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM "
+                                                                           "CHEQUE_INUTILIZADO V WHERE V.NUMERO = "
+                                                                           "CHEQUE_CONTROLE.NUMERO)")))
+        return std::move(*guarded);
+    return fb::Statement(transaction, revive);
 }
 
 } // namespace
@@ -90,7 +76,7 @@ RegisterWriter::RegisterWriter(fb::Transaction &transaction, int entityCode)
       m_savepoint(transaction, QStringLiteral("SAVEPOINT KIVO_REGISTRO")),
       m_rollbackToSavepoint(transaction, QStringLiteral("ROLLBACK TO SAVEPOINT KIVO_REGISTRO")),
       m_releaseSavepoint(transaction, QStringLiteral("RELEASE SAVEPOINT KIVO_REGISTRO ONLY")),
-      m_claim(claimStatement(transaction)),
+      m_claim(prepareIfPresent(transaction, claimChequeSql)),
       m_lookup(transaction, QStringLiteral("SELECT FIRST 1 NUMERO FROM CHEQUE_CONTROLE WHERE ") + sameChequeCondition()),
       m_insert(transaction, insertSql())
 {
