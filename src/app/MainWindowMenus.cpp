@@ -92,6 +92,12 @@ void TFrmPrincipalChq::buildMainMenu()
            [this] { bematech().cancelReport(QStringLiteral("*")); });
     menuBar()->addMenu(mnProgramacao);
 
+    // The bank register and the books of leaves of the banks' accounts.
+    mnCadastros = b.menu(this, "mnCadastros", QStringLiteral("Ca&dastros"));
+    b.item(mnCadastros, "mnCadastroBancos", QStringLiteral("Cadastro de Bancos"), [this] { openBankRegister(); });
+    b.item(mnCadastros, "mnTaloes", QStringLiteral("Talões de Cheques"), [this] { openChequeBooks(); });
+    menuBar()->addMenu(mnCadastros);
+
     mnRelatorios = b.menu(this, "mnRelatorios", QStringLiteral("Relatorios"));
     b.item(mnRelatorios, "mnRelacaoCheques", QStringLiteral("Relação de Cheques Impressos"),
            [this] { openPrintedCheques(); });

@@ -168,6 +168,11 @@ void IssuingScreenPort::chooseBank(const QString &bank)
     m_screen.edBanco->setText(bank);
 }
 
+void IssuingScreenPort::setChequeNumber(const QString &number)
+{
+    m_screen.edCheque->setText(number);
+}
+
 void IssuingScreenPort::setOrderLineNumber(const QString &number)
 {
     m_screen.varCHEQUE->setText(number);

@@ -38,6 +38,7 @@ public:
     QWidget *window() override;
     void showBankName(const QString &name) override;
     void chooseBank(const QString &bank) override;
+    void setChequeNumber(const QString &number) override;
     void setOrderLineNumber(const QString &number) override;
     void setPertoChekMode(int item) override;
     void unmarkQueueRows(const QList<int> &positions) override;

@@ -5,6 +5,7 @@
 #include "ChequeReportPrints.h"
 #include "CutTextCheck.h"
 #include "GroupedRun.h"
+#include "LeafClaim.h"
 #include "OrderLineWriteBack.h"
 #include "PrintScreenPort.h"
 #include "context/AppContext.h"
@@ -99,6 +100,17 @@ void PrintCommand::run(const PrintRequest &request)
         return;
     if (!CutTextCheck::accepted(request.printer(), fieldsCut(run), *m_context.prompt))
         return;
+    // The leaf of a new cheque is taken for this station (accounts with books); it may be the next one.
+    LeafClaim leaf(m_dm.Conexao(), *m_context.prompt);
+    if (run.newCheque) {
+        const std::optional<QString> number = leaf.claim(run.cheque);
+        if (!number)
+            return;
+        if (*number != run.sourceChequeNumber) {
+            m_screen.setChequeNumber(*number);
+            run.cheque.chequeNumber = run.sourceChequeNumber = *number;
+        }
+    }
 
     std::exception_ptr failure;
     try {
@@ -121,6 +133,7 @@ void PrintCommand::run(const PrintRequest &request)
     // 10. recording
     if (after.record)
         record(run);
+    leaf.giveBackUnless(run.outcome.reachedThePrinter());
     if (failure && !failureShown)
         std::rethrow_exception(failure);
     after.finish(m_screen);

@@ -28,6 +28,8 @@ public:
     virtual void showBankName(const QString &name) = 0;
     // edBanco, set by a grouped run to the bank of the queue's first row.
     virtual void chooseBank(const QString &bank) = 0;
+    // edCheque: the leaf the print took when the number shown was taken by another station.
+    virtual void setChequeNumber(const QString &number) = 0;
     // The cheque number the loaded order line carries (varCHEQUE); empty to forget it.
     virtual void setOrderLineNumber(const QString &number) = 0;
     // The Perto Chek mode item chosen for the print.

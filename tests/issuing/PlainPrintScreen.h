@@ -18,6 +18,7 @@ public:
     void moveFocus(const QString &field) override { focus = field; }
     void showBankName(const QString &name) override { bankName = name; }
     void chooseBank(const QString &bank) override { chosenBank = bank; }
+    void setChequeNumber(const QString &number) override { chequeNumber = number; }
     void setOrderLineNumber(const QString &number) override { orderLineNumber = number; }
     void setPertoChekMode(int item) override { pertoChekMode = item; }
     void unmarkQueueRows(const QList<int> &positions) override { unmarked += positions; }
@@ -28,6 +29,7 @@ public:
     QString focus;
     QString bankName;
     QString chosenBank;
+    std::optional<QString> chequeNumber;
     std::optional<QString> orderLineNumber;
     std::optional<int> pertoChekMode;
     QList<int> unmarked;

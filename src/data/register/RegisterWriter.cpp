@@ -42,15 +42,19 @@ QVariantList identityOf(const RegisterEntry &entry)
     return RegisterWriter::sameChequeParams(entry.bankCode, entry.agency, entry.account, entry.chequeNumber);
 }
 
-std::optional<fb::Statement> claimStatement(fb::Transaction &transaction)
+// A reprint makes the cheque's rows live again, but never a row a void holds: a voided leaf
+// stays consumed. A database without the ledger has no voids.
+fb::Statement reviveStatement(fb::Transaction &transaction)
 {
-    try {
-        return fb::Statement(transaction, claimChequeSql);
-    } catch (const DatabaseError &error) {
-        if (isMissingObject(error))
-            return std::nullopt;
-        throw;
-    }
+    // Live rows are left as they are: rewriting them would only give them new versions,
+    // whose pages the database writes through to the disk.
+    const QString revive = QStringLiteral("UPDATE CHEQUE_CONTROLE SET EXCLUIDO = NULL WHERE ")
+        + RegisterWriter::sameChequeCondition() + QStringLiteral(" AND EXCLUIDO IS NOT NULL");
+    if (auto guarded = prepareIfPresent(transaction, revive + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM "
+                                                                           "CHEQUE_INUTILIZADO V WHERE V.NUMERO = "
+                                                                           "CHEQUE_CONTROLE.NUMERO)")))
+        return std::move(*guarded);
+    return fb::Statement(transaction, revive);
 }
 
 } // namespace
@@ -74,7 +78,7 @@ RegisterWriter::RegisterWriter(fb::Transaction &transaction, int entityCode)
       m_savepoint(transaction, QStringLiteral("SAVEPOINT KIVO_REGISTRO")),
       m_rollbackToSavepoint(transaction, QStringLiteral("ROLLBACK TO SAVEPOINT KIVO_REGISTRO")),
       m_releaseSavepoint(transaction, QStringLiteral("RELEASE SAVEPOINT KIVO_REGISTRO ONLY")),
-      m_claim(claimStatement(transaction)),
+      m_claim(prepareIfPresent(transaction, claimChequeSql)),
       m_lookup(transaction, QStringLiteral("SELECT FIRST 1 NUMERO FROM CHEQUE_CONTROLE WHERE ") + sameChequeCondition()),
       m_insert(transaction, insertSql())
 {
@@ -108,10 +112,7 @@ RegisterWriter::Result RegisterWriter::write(const RegisterEntry &entry)
 bool RegisterWriter::revive(const RegisterEntry &entry)
 {
     if (!m_revive)
-        // Live rows are left as they are: rewriting them would only give them new versions,
-        // whose pages the database writes through to the disk.
-        m_revive.emplace(m_transaction, QStringLiteral("UPDATE CHEQUE_CONTROLE SET EXCLUIDO = NULL WHERE ")
-                                            + sameChequeCondition() + QStringLiteral(" AND EXCLUIDO IS NOT NULL"));
+        m_revive = reviveStatement(m_transaction);
     m_savepoint.execute();
     try {
         m_revive->execute(identityOf(entry));
