@@ -4,7 +4,10 @@
 #include "ScriptedPrompt.h"
 #include "TempInstallation.h"
 #include "TestDatabase.h"
+#include "TestEnvironment.h"
+#include "DatabaseError.h"
 #include "firebird/Statement.h"
+#include "ledger/ChequeEventLog.h"
 #include "module/TDM.h"
 #include "register/ChequeRegister.h"
 #include "schema/SchemaCheck.h"
@@ -124,7 +127,9 @@ QStringList suiteRowsOf(const QStringList &snapshotLines)
     bool suiteTable = false;
     for (const QString &line : snapshotLines) {
         if (line.startsWith(QLatin1String("table ")))
-            suiteTable = line != u"table CHEQUE_ATUALIZACAO" && line != u"table CHEQUE_CONTROLE_CHAVE";
+            suiteTable = !QStringList{"table CHEQUE_ATUALIZACAO", "table CHEQUE_CONTROLE_CHAVE", "table CHEQUE_TALAO",
+                                      "table CHEQUE_INUTILIZADO", "table CHEQUE_EVENTO"}
+                              .contains(line);
         if (suiteTable)
             rows << line;
     }
@@ -187,6 +192,35 @@ protected:
         return startPrompt.texts();
     }
 
+    // What a station of the user does with the ledger: a book, a void, an event, and a leaf
+    // taken and given back. Empty when every statement ran, else the first refusal.
+    QString keepLedger(fb::Attachment &db, int leaf)
+    {
+        fb::Transaction t = db.begin();
+        try {
+            const int book = fb::queryValue(t, "INSERT INTO CHEQUE_TALAO (BANCO, AGENCIA, CONTA, PRIMEIRA, ULTIMA) "
+                                               "VALUES ('001', '0123-4', '1234-5', ?, ?) RETURNING ID",
+                                            {leaf, leaf + 19})
+                                 .toInt();
+            fb::execute(t, "UPDATE CHEQUE_TALAO SET OBS = 'recebido' WHERE ID = ?", {book});
+            fb::execute(t, "INSERT INTO CHEQUE_INUTILIZADO (BANCO, AGENCIA, CONTA, CHEQUE, MOTIVO) "
+                           "VALUES ('001', '0123-4', '1234-5', ?, 'E')",
+                        {QString::number(leaf)});
+            test::TestEnvironment station;
+            ChequeEventLog log(t, station);
+            log.record(ChequeEventLog::Event::Voided, LeafKey::of("001", "0123-4", "1234-5", leaf), std::nullopt);
+            fb::execute(t, "INSERT INTO CHEQUE_CONTROLE_CHAVE (CHEQUE, BANCO, AGENCIA, CONTA) "
+                           "VALUES (?, '001', '0123-4', '1234-5')",
+                        {QString::number(leaf + 1)});
+            fb::execute(t, "DELETE FROM CHEQUE_CONTROLE_CHAVE WHERE CHEQUE = ?", {QString::number(leaf + 1)});
+            fb::execute(t, "DELETE FROM CHEQUE_TALAO WHERE ID = ?", {book});
+            t.commit();
+            return {};
+        } catch (const DatabaseError &error) {
+            return error.message();
+        }
+    }
+
     bool record(fb::Attachment &db, const QString &number)
     {
         ChequeRegister chequeRegister(db, prompt, clock, 1);
@@ -217,6 +251,17 @@ TEST_F(SchemaUpgrade, BeforeTheUpgradeTheStationIsToldWhatToRunAndWhoRunsItAndSt
 
     // Recording never fails for what the upgrade adds.
     EXPECT_TRUE(record(station, "960001")) << prompt.texts().join(u'|').toStdString();
+
+    // Nor do the events of the ledger: nothing is written, and the event's transaction goes on.
+    {
+        fb::Transaction t = station.begin();
+        test::TestEnvironment environment;
+        ChequeEventLog log(t, environment);
+        EXPECT_FALSE(log.isAvailable());
+        log.record(ChequeEventLog::Event::Printed, 1);
+        log.record(ChequeEventLog::Event::Voided, LeafKey::of("001", "0123-4", "1234-5", 1), std::nullopt);
+        t.commit();
+    }
 
     // A user who may not change the schema cannot upgrade it either: the command fails.
     EXPECT_NE(upgrade(path, "ESTACAO1").status, 0);
@@ -253,8 +298,19 @@ TEST_F(SchemaUpgrade, TheUpgradeChangesNoRowTwiceChangesNothingAndTheStationsRec
     EXPECT_TRUE(record(direct, "960002")) << prompt.texts().join(u'|').toStdString();
     EXPECT_TRUE(record(throughRole, "960003")) << prompt.texts().join(u'|').toStdString();
     EXPECT_FALSE(record(throughRole, "960002"));
+    // Both keep the ledger; a user who may only read the register may not.
+    EXPECT_EQ(keepLedger(direct, 970001), QString());
+    EXPECT_EQ(keepLedger(throughRole, 970101), QString());
+    fb::Attachment reader = connectAs("LEITOR");
+    EXPECT_NE(keepLedger(reader, 970201), QString());
     fb::Transaction t = owner->begin();
     EXPECT_EQ(fb::queryValue(t, "SELECT COUNT(*) FROM CHEQUE_CONTROLE_CHAVE WHERE CHEQUE STARTING '96'").toInt(), 2);
+    EXPECT_EQ(fb::queryValue(t, "SELECT LIST(CHEQUE || ':' || USUARIO, ',') FROM (SELECT CHEQUE, USUARIO "
+                                "FROM CHEQUE_INUTILIZADO ORDER BY CHEQUE)"),
+              QStringLiteral("970001:ESTACAO1,970101:ESTACAO2"));
+    EXPECT_EQ(fb::queryValue(t, "SELECT LIST(CHEQUE || ':' || USUARIO_BANCO, ',') FROM (SELECT CHEQUE, USUARIO_BANCO "
+                                "FROM CHEQUE_EVENTO ORDER BY ID)"),
+              QStringLiteral("970001:ESTACAO1,970101:ESTACAO2"));
     // A new report template is numbered after the one the suite had.
     EXPECT_EQ(fb::queryValue(t, "INSERT INTO RB_RELATORIOS (PASTA, CODIGO, NOME, TIPO) VALUES (0, 0, 'Novo', 1) "
                                 "RETURNING CODIGO")

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
+#include <QSysInfo>
 #include <QtGlobal>
 #include <memory>
 
@@ -47,6 +48,17 @@ QVariant SystemEnvironment::userValue(const QString &name) const
 void SystemEnvironment::setUserValue(const QString &name, const QVariant &value)
 {
     userSettings()->setValue(name, value);
+}
+
+QString SystemEnvironment::systemUser() const
+{
+    const QString user = qEnvironmentVariable("USER");
+    return user.isEmpty() ? qEnvironmentVariable("USERNAME") : user;
+}
+
+QString SystemEnvironment::stationName() const
+{
+    return QSysInfo::machineHostName();
 }
 
 } // namespace kivo

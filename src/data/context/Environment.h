@@ -23,6 +23,11 @@ public:
     // Values under the current user's key "Software\KIVO8" (MULT, EMPRESA, ...).
     virtual QVariant userValue(const QString &name) const = 0;
     virtual void setUserValue(const QString &name, const QVariant &value) = 0;
+
+    // Who is logged on to the station's system and the station's name: the ledger records
+    // them beside the database user with every event of a cheque.
+    virtual QString systemUser() const = 0;
+    virtual QString stationName() const = 0;
 };
 
 // The running process: QCoreApplication, the process environment and the user's settings
@@ -38,6 +43,8 @@ public:
     QString variable(const QString &name) const override;
     QVariant userValue(const QString &name) const override;
     void setUserValue(const QString &name, const QVariant &value) override;
+    QString systemUser() const override;
+    QString stationName() const override;
 };
 
 } // namespace kivo

@@ -54,4 +54,11 @@ QString SchemaCheck::outdatedMessage(const QString &database) const
         + meanwhile;
 }
 
+QString SchemaCheck::ledgerMissingMessage()
+{
+    return QStringLiteral("O controle de talões de cheques ainda não existe nesta base de dados. Para usá-lo, a base "
+                          "de dados deve ser atualizada com upgrade-database.sh pelo dono da base de dados ou pelo "
+                          "SYSDBA. Até lá os cheques continuam sendo impressos e gravados como antes.");
+}
+
 } // namespace kivo

@@ -1,0 +1,84 @@
+#include "ChequeEventLog.h"
+
+#include "DatabaseError.h"
+#include "context/Environment.h"
+#include "register/RegisterFailures.h"
+
+namespace kivo {
+
+namespace {
+
+const QString insertSql = QStringLiteral(
+    "INSERT INTO CHEQUE_EVENTO (NUMERO, BANCO, AGENCIA, CONTA, CHEQUE, EVENTO, DESCRICAO, USUARIO_SISTEMA, ESTACAO) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+// The register row's key texts stored as the key rows store them.
+const QString insertForRowSql = QStringLiteral(
+    "INSERT INTO CHEQUE_EVENTO (NUMERO, BANCO, AGENCIA, CONTA, CHEQUE, EVENTO, DESCRICAO, USUARIO_SISTEMA, ESTACAO) "
+    "SELECT NUMERO, COALESCE(UPPER(TRIM(BANCO)), ''), COALESCE(UPPER(TRIM(AGENCIA)), ''), "
+    "COALESCE(UPPER(TRIM(CONTA)), ''), COALESCE(UPPER(TRIM(CHEQUE)), ''), "
+    "CAST(? AS VARCHAR(12)), CAST(? AS VARCHAR(200)), CAST(? AS VARCHAR(63)), CAST(? AS VARCHAR(63)) "
+    "FROM CHEQUE_CONTROLE WHERE NUMERO = ?");
+
+std::optional<fb::Statement> prepared(fb::Transaction &transaction, const QString &sql)
+{
+    try {
+        return fb::Statement(transaction, sql);
+    } catch (const DatabaseError &error) {
+        if (isMissingObject(error))
+            return std::nullopt;
+        throw;
+    }
+}
+
+QVariant orNull(const QString &value, int size)
+{
+    return value.isEmpty() ? QVariant() : QVariant(value.left(size));
+}
+
+} // namespace
+
+QString ChequeEventLog::text(Event event)
+{
+    switch (event) {
+    case Event::Printed:
+        return QStringLiteral("IMPRESSO");
+    case Event::Reprinted:
+        return QStringLiteral("REIMPRESSO");
+    case Event::Deleted:
+        return QStringLiteral("EXCLUIDO");
+    case Event::Restored:
+        return QStringLiteral("RESTAURADO");
+    case Event::Voided:
+        break;
+    }
+    return QStringLiteral("INUTILIZADO");
+}
+
+ChequeEventLog::ChequeEventLog(fb::Transaction &transaction, const Environment &environment)
+    : m_insert(prepared(transaction, insertSql)),
+      m_systemUser(environment.systemUser()), m_station(environment.stationName())
+{
+    if (m_insert)
+        m_insertForRow = prepared(transaction, insertForRowSql);
+}
+
+void ChequeEventLog::record(Event event, const LeafKey &leaf, std::optional<int> registerRow,
+                            const QString &description)
+{
+    if (!m_insert)
+        return;
+    m_insert->execute({registerRow ? QVariant(*registerRow) : QVariant(), leaf.bank, leaf.agency, leaf.account,
+                       leaf.cheque, text(event), orNull(description, 200), orNull(m_systemUser, 63),
+                       orNull(m_station, 63)});
+}
+
+void ChequeEventLog::record(Event event, int registerRow, const QString &description)
+{
+    if (!m_insertForRow)
+        return;
+    m_insertForRow->execute({text(event), orNull(description, 200), orNull(m_systemUser, 63),
+                             orNull(m_station, 63), registerRow});
+}
+
+} // namespace kivo
