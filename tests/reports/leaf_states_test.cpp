@@ -154,17 +154,6 @@ TEST(LeafStates, TotalsPerStateAndOfThePrintedAmount)
     EXPECT_EQ(totals.of(State::Skipped), 1);
 }
 
-TEST(LeafStates, LeafOfARegisterNumber)
-{
-    const std::pair<const char *, std::optional<int>> cases[] = {
-        {"123", 123}, {"000123", 123}, {" 42 ", 42}, {"0", std::nullopt}, {"", std::nullopt}, {"  ", std::nullopt},
-        {"12A", std::nullopt}, {"-5", std::nullopt}, {"1.234", std::nullopt}, {"99999999999", std::nullopt},
-        {"١٢٣", std::nullopt},
-    };
-    for (const auto &[text, leaf] : cases)
-        EXPECT_EQ(LeafStates::leafOf(QString::fromUtf8(text)), leaf) << text;
-}
-
 TEST(LeafStates, ReasonTexts)
 {
     EXPECT_EQ(LeafStates::reasonText("I"), "I - Inutilizada na impressora");

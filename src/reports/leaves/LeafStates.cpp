@@ -1,5 +1,7 @@
 #include "LeafStates.h"
 
+#include "ledger/LeafNumber.h"
+
 #include <QMap>
 #include <algorithm>
 
@@ -67,25 +69,13 @@ QString numberKey(const QString &number)
 
 } // namespace
 
-std::optional<int> LeafStates::leafOf(const QString &chequeNumber)
-{
-    const QString trimmed = chequeNumber.trimmed();
-    if (trimmed.isEmpty() || !std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    bool ok = false;
-    const qlonglong value = trimmed.toLongLong(&ok);
-    if (!ok || value < 1 || value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return int(value);
-}
-
 QList<LeafStates::Line> LeafStates::lines(const QList<Book> &books, const QList<Cheque> &cheques,
                                           const QList<Void> &voids, const Scope &scope)
 {
     QMap<int, Holders> byLeaf;
     QMap<QString, Holders> byText; // numbers that are no leaf
     auto holdersOf = [&](const QString &number) -> Holders & {
-        const std::optional<int> leaf = leafOf(number);
+        const std::optional<int> leaf = LeafNumber::of(number);
         return leaf ? byLeaf[*leaf] : byText[numberKey(number)];
     };
     QList<Cheque> ordered = cheques;

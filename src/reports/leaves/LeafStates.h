@@ -80,10 +80,6 @@ public:
                              const Scope &scope = {});
     static Totals totals(const QList<Line> &lines);
 
-    // The leaf a register's CHEQUE is: all digits once trimmed, a positive integer ('000123' is
-    // leaf 123). Anything else is no leaf.
-    static std::optional<int> leafOf(const QString &chequeNumber);
-
     // "Impressa", "Inutilizada", ...
     static QString stateText(State state);
     // "I - Inutilizada na impressora", ... ; an unknown code is shown as stored.
