@@ -95,6 +95,7 @@ void TFrmPrincipalChq::buildMainMenu()
     mnRelatorios = b.menu(this, "mnRelatorios", QStringLiteral("Relatorios"));
     b.item(mnRelatorios, "mnRelacaoCheques", QStringLiteral("Relação de Cheques Impressos"),
            [this] { openPrintedCheques(); });
+    b.item(mnRelatorios, "mnControleFolhas", QStringLiteral("Controle de Folhas de Cheques"), [this] { openLeafReport(); });
     menuBar()->addMenu(mnRelatorios);
 
     mnImpressao = b.menu(this, "mnImpressao", QStringLiteral("&Impressão"));

@@ -8,6 +8,7 @@
 #include "TImpCheque.h"
 #include "TfrmChequeRel.h"
 #include "TfrmParam.h"
+#include "leaves/TFrmControleFolhas.h"
 
 namespace kivo {
 
@@ -28,6 +29,11 @@ void TFrmPrincipalChq::openBankRegister()
 void TFrmPrincipalChq::openPrintedCheques()
 {
     TfrmChequeRel(m_context, m_dm, m_reports, this).exec();
+}
+
+void TFrmPrincipalChq::openLeafReport()
+{
+    TFrmControleFolhas::open(m_context, m_dm, this);
 }
 
 void TFrmPrincipalChq::openPersonalisedLayouts()

@@ -84,6 +84,7 @@ public:
     void openIssuingScreen();
     void openBankRegister();
     void openPrintedCheques();
+    void openLeafReport();
     void openPersonalisedLayouts();
     void openParameters();
     void openContinuousForm();
