@@ -92,10 +92,16 @@ void TFrmPrincipalChq::buildMainMenu()
            [this] { bematech().cancelReport(QStringLiteral("*")); });
     menuBar()->addMenu(mnProgramacao);
 
+    // The bank register and the books of leaves of the banks' accounts.
+    mnCadastros = b.menu(this, "mnCadastros", QStringLiteral("Ca&dastros"));
+    b.item(mnCadastros, "mnCadastroBancos", QStringLiteral("Cadastro de Bancos"), [this] { openBankRegister(); });
+    b.item(mnCadastros, "mnTaloes", QStringLiteral("Talões de Cheques"), [this] { openChequeBooks(); });
+    b.item(mnCadastros, "mnControleFolhas", QStringLiteral("Controle de Folhas de Cheques"), [this] { openLeafReport(); });
+    menuBar()->addMenu(mnCadastros);
+
     mnRelatorios = b.menu(this, "mnRelatorios", QStringLiteral("Relatorios"));
     b.item(mnRelatorios, "mnRelacaoCheques", QStringLiteral("Relação de Cheques Impressos"),
            [this] { openPrintedCheques(); });
-    b.item(mnRelatorios, "mnControleFolhas", QStringLiteral("Controle de Folhas de Cheques"), [this] { openLeafReport(); });
     menuBar()->addMenu(mnRelatorios);
 
     mnImpressao = b.menu(this, "mnImpressao", QStringLiteral("&Impressão"));

@@ -5,6 +5,7 @@
 #include "TConfForm.h"
 #include "TFRMBancos.h"
 #include "TFrmPERS.h"
+#include "TFrmTaloes.h"
 #include "TImpCheque.h"
 #include "TfrmChequeRel.h"
 #include "TfrmParam.h"
@@ -24,6 +25,11 @@ void TFrmPrincipalChq::openIssuingScreen()
 void TFrmPrincipalChq::openBankRegister()
 {
     openChild([this] { return new TFRMBancos(m_context, m_dm); });
+}
+
+void TFrmPrincipalChq::openChequeBooks()
+{
+    TFrmTaloes::open(m_context, m_dm, this);
 }
 
 void TFrmPrincipalChq::openPrintedCheques()

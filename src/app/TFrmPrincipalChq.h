@@ -56,7 +56,7 @@ public:
     QLabel *stbVersao = nullptr;
 
     // Main menu
-    QMenu *mnCheque = nullptr, *mnProgramacao = nullptr, *mnRelatorios = nullptr, *mnImpressao = nullptr,
+    QMenu *mnCheque = nullptr, *mnProgramacao = nullptr, *mnCadastros = nullptr, *mnRelatorios = nullptr, *mnImpressao = nullptr,
           *mnConfiguracao = nullptr;
     // The four "Impressora Bematech" menus that follow the port.
     QList<QMenu *> bematechMenus;
@@ -83,6 +83,7 @@ public:
     // The screens the menus and buttons open.
     void openIssuingScreen();
     void openBankRegister();
+    void openChequeBooks();
     void openPrintedCheques();
     void openLeafReport();
     void openPersonalisedLayouts();

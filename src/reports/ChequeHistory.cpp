@@ -16,16 +16,14 @@ QList<ChequeHistory::Event> ChequeHistory::of(fb::Attachment &attachment, int nu
     QList<Event> out;
     if (!keys.empty()) {
         const QVariantList &row = keys.front();
+        // A leaf's own events name it by its key ('000101' is leaf 101).
         const LeafKey key = LeafKey::of(row[0].toString(), row[1].toString(), row[2].toString(), row[3].toString());
-        // A leaf's own events name it by its number without zeros ('000101' is leaf 101).
-        const std::optional<int> leaf = LeafNumber::of(key.cheque);
-        const QString leafText = leaf ? LeafNumber::text(*leaf) : key.cheque;
         const auto events = fb::queryRows(
             transaction,
             QStringLiteral("SELECT EM, EVENTO, DESCRICAO, USUARIO_BANCO, USUARIO_SISTEMA, ESTACAO FROM CHEQUE_EVENTO "
                            "WHERE NUMERO = ? OR (NUMERO IS NULL AND BANCO = ? AND AGENCIA = ? AND CONTA = ? "
-                           "AND CHEQUE IN (?, ?)) ORDER BY EM, ID"),
-            {numero, key.bank, key.agency, key.account, key.cheque, leafText});
+                           "AND CHEQUE = ?) ORDER BY EM, ID"),
+            {numero, key.bank, key.agency, key.account, key.cheque});
         for (const QVariantList &event : events)
             out.append({event[0].toDateTime(), event[1].toString().trimmed(), event[2].toString(), event[3].toString(),
                         event[4].toString(), event[5].toString()});

@@ -361,6 +361,7 @@ TEST_F(MainWindow, MenusHoldTheirItemsInTheirStates)
         {"mnSair", "Sai&r", true, true},
         {"mnProgBematechOculto", "Impressora Bematech", false, false},
         {"mnRelacaoCheques", "Relação de Cheques Impressos", true, true},
+        {"mnTaloes", "Talões de Cheques", true, true},
         {"mnTextoComum", "Texto Comum", true, false},
         {"mnImprimirCheque", "Imprimir cheque", true, true},
         {"mnPortaComunicacao", "Porta de Com&unicação", true, true},

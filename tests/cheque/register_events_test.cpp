@@ -44,7 +44,8 @@ TEST_F(RegisterEventsTest, ANewChequeIsRecordedWithItsPrintedEventNamingTheStati
     ChequeData data = cheque("0900001");
     data.account = " abc-1 ";
     ASSERT_TRUE(makeRegister().RecordPrintedCheque(data, "SLIP", true).recorded);
-    EXPECT_EQ(events(), QStringList{numeroOf("0900001", " abc-1") + " IMPRESSO 001/0123-4/ABC-1/0900001 ana.souza@TESOURARIA-01"});
+    // The key as the ledger stores it: trimmed, in capitals, the leaf's number without zeros.
+    EXPECT_EQ(events(), QStringList{numeroOf("0900001", " abc-1") + " IMPRESSO 001/0123-4/ABC-1/900001 ana.souza@TESOURARIA-01"});
     EXPECT_EQ(scalar("SELECT USUARIO_BANCO FROM CHEQUE_EVENTO WHERE ID < 8001").toString(), "KRVKIVO8");
 }
 

@@ -36,6 +36,9 @@ TEST(LeafNumber, ARegisterChequeIsALeafOnlyWhenItIsAllDigits)
     EXPECT_EQ(LeafKey::of(" 001", "0123-x ", " 1234-5x", 7),
               (LeafKey{"001", "0123-X", "1234-5X", "7"}));
     EXPECT_EQ(LeafKey::of(QString(), QString(40, u'a'), "c", "d").agency, QString(30, u'A'));
+    // One row per leaf whatever its printed form; other numbers as the key rows keep them.
+    EXPECT_EQ(LeafKey::of("001", "1", "2", " 000123").cheque, QStringLiteral("123"));
+    EXPECT_EQ(LeafKey::of("001", "1", "2", " ab-12 ").cheque, QStringLiteral("AB-12"));
 }
 
 // A row as text, NULL as "<null>", for comparing whole rows.

@@ -12,13 +12,7 @@ const QString insertSql = QStringLiteral(
     "INSERT INTO CHEQUE_EVENTO (NUMERO, BANCO, AGENCIA, CONTA, CHEQUE, EVENTO, DESCRICAO, USUARIO_SISTEMA, ESTACAO) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
-// The register row's key texts stored as the key rows store them.
-const QString insertForRowSql = QStringLiteral(
-    "INSERT INTO CHEQUE_EVENTO (NUMERO, BANCO, AGENCIA, CONTA, CHEQUE, EVENTO, DESCRICAO, USUARIO_SISTEMA, ESTACAO) "
-    "SELECT NUMERO, COALESCE(UPPER(TRIM(BANCO)), ''), COALESCE(UPPER(TRIM(AGENCIA)), ''), "
-    "COALESCE(UPPER(TRIM(CONTA)), ''), COALESCE(UPPER(TRIM(CHEQUE)), ''), "
-    "CAST(? AS VARCHAR(12)), CAST(? AS VARCHAR(200)), CAST(? AS VARCHAR(63)), CAST(? AS VARCHAR(63)) "
-    "FROM CHEQUE_CONTROLE WHERE NUMERO = ?");
+const QString rowKeySql = QStringLiteral("SELECT BANCO, AGENCIA, CONTA, CHEQUE FROM CHEQUE_CONTROLE WHERE NUMERO = ?");
 
 std::optional<fb::Statement> prepared(fb::Transaction &transaction, const QString &sql)
 {
@@ -60,7 +54,7 @@ ChequeEventLog::ChequeEventLog(fb::Transaction &transaction, const Environment &
       m_systemUser(environment.systemUser()), m_station(environment.stationName())
 {
     if (m_insert)
-        m_insertForRow = prepared(transaction, insertForRowSql);
+        m_rowKey.emplace(transaction, rowKeySql);
 }
 
 void ChequeEventLog::record(Event event, const LeafKey &leaf, std::optional<int> registerRow,
@@ -75,10 +69,15 @@ void ChequeEventLog::record(Event event, const LeafKey &leaf, std::optional<int>
 
 void ChequeEventLog::record(Event event, int registerRow, const QString &description)
 {
-    if (!m_insertForRow)
+    if (!m_rowKey)
         return;
-    m_insertForRow->execute({text(event), orNull(description, 200), orNull(m_systemUser, 63),
-                             orNull(m_station, 63), registerRow});
+    m_rowKey->execute({registerRow});
+    if (!m_rowKey->next())
+        return;
+    const QVariantList row = m_rowKey->row();
+    m_rowKey->closeCursor();
+    record(event, LeafKey::of(row[0].toString(), row[1].toString(), row[2].toString(), row[3].toString()),
+           registerRow, description);
 }
 
 } // namespace kivo

@@ -36,7 +36,7 @@ public:
 
 private:
     std::optional<fb::Statement> m_insert;
-    std::optional<fb::Statement> m_insertForRow;
+    std::optional<fb::Statement> m_rowKey;
     QString m_systemUser;
     QString m_station;
 };

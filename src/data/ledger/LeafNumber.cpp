@@ -25,7 +25,9 @@ std::optional<int> LeafNumber::of(const QString &chequeNumber)
 LeafKey LeafKey::of(const QString &bank, const QString &agency, const QString &account, const QString &cheque)
 {
     const auto stored = [](const QString &value, int size) { return value.trimmed().toUpper().left(size); };
-    return {stored(bank, 10), stored(agency, 30), stored(account, 30), stored(cheque, 30)};
+    const std::optional<int> leaf = LeafNumber::of(cheque);
+    return {stored(bank, 10), stored(agency, 30), stored(account, 30),
+            leaf ? LeafNumber::text(*leaf) : stored(cheque, 30)};
 }
 
 } // namespace kivo

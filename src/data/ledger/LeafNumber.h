@@ -16,8 +16,9 @@ struct LeafNumber {
     static bool isLeaf(const QString &chequeNumber, int leaf) { return of(chequeNumber) == leaf; }
 };
 
-// A leaf's bank, agency, account and number as the ledger's tables and the cheques' key
-// rows store them: trimmed, in capitals, cut to their columns, empty for null.
+// A leaf's bank, agency, account and number as the ledger's tables store them: trimmed, in
+// capitals, cut to their columns, empty for null; a cheque number that is a leaf as the
+// leaf's text ('000123' is '123'), so that a leaf has one row whatever its printed form.
 struct LeafKey {
     QString bank;
     QString agency;

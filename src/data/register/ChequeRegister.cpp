@@ -12,6 +12,7 @@
 #include "firebird/Attachment.h"
 #include "firebird/ConnectionLoss.h"
 #include "firebird/Statement.h"
+#include "ledger/LeafVoids.h"
 
 namespace kivo {
 
@@ -65,6 +66,12 @@ bool ChequeRegister::isRegistered(const QString &bankCode, const QString &agency
 ChequeRegister::DuplicateCheck ChequeRegister::checkDuplicate(const ChequeData &data)
 {
     const QString chequeNumber = chequeNumberOfSource(data);
+    // A voided leaf is consumed: it is not printed again, nor its register row revived.
+    if (const auto voided = LeafVoids::find(connection(), data.bankCode, data.agency, data.account, chequeNumber)) {
+        m_prompt.show(QStringLiteral("Atenção"), LeafVoids::voidedChequeMessage(chequeNumber, *voided),
+                      PromptIcon::Warning);
+        return DuplicateCheck::Stop;
+    }
     // The register first: reaching it records what the journal keeps, when it can.
     const bool registered = isRegistered(data.bankCode, data.agency, data.account, chequeNumber);
     const bool kept = !registered && keptCheque(data.bankCode, data.agency, data.account, chequeNumber);

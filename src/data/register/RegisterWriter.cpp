@@ -58,6 +58,22 @@ std::optional<fb::Statement> claimStatement(fb::Transaction &transaction)
     }
 }
 
+// A reprint makes the cheque's rows live again, but never a row a void holds: a voided leaf
+// stays consumed. A database without the ledger has no voids. `head` is a statement on the
+// cheque's rows, ending with their condition.
+fb::Statement onRevivableRows(fb::Transaction &transaction, const QString &head, const QString &tail = {})
+{
+    const QString rows = head + RegisterWriter::sameChequeCondition();
+    try {
+        return fb::Statement(transaction, rows + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM CHEQUE_INUTILIZADO V "
+                                                               "WHERE V.NUMERO = CHEQUE_CONTROLE.NUMERO)") + tail);
+    } catch (const DatabaseError &error) {
+        if (!isMissingObject(error))
+            throw;
+        return fb::Statement(transaction, rows + tail);
+    }
+}
+
 } // namespace
 
 QString RegisterWriter::sameChequeCondition()
@@ -113,10 +129,9 @@ RegisterWriter::Result RegisterWriter::write(const RegisterEntry &entry, const Q
 bool RegisterWriter::revive(const RegisterEntry &entry)
 {
     if (!m_revive) {
-        m_revive.emplace(m_transaction, QStringLiteral("UPDATE CHEQUE_CONTROLE SET EXCLUIDO = NULL WHERE ")
-                                            + sameChequeCondition());
-        m_reviveRows.emplace(m_transaction, QStringLiteral("SELECT NUMERO, EXCLUIDO FROM CHEQUE_CONTROLE WHERE ")
-                                                + sameChequeCondition() + QStringLiteral(" ORDER BY NUMERO"));
+        m_revive = onRevivableRows(m_transaction, QStringLiteral("UPDATE CHEQUE_CONTROLE SET EXCLUIDO = NULL WHERE "));
+        m_reviveRows = onRevivableRows(m_transaction, QStringLiteral("SELECT NUMERO, EXCLUIDO FROM CHEQUE_CONTROLE WHERE "),
+                                       QStringLiteral(" ORDER BY NUMERO"));
     }
     m_savepoint.execute();
     try {
