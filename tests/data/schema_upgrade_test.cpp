@@ -223,7 +223,7 @@ protected:
 
     bool record(fb::Attachment &db, const QString &number)
     {
-        ChequeRegister chequeRegister(db, prompt, clock, 1);
+        ChequeRegister chequeRegister(db, prompt, clock, environment, 1);
         return chequeRegister.RecordPrintedCheque(chequeNumbered(number), "MATRICIAL", true).recorded;
     }
 
@@ -231,6 +231,7 @@ protected:
     QString path;
     ScriptedPrompt prompt;
     FixedClock clock{QDateTime(QDate(2024, 4, 2), QTime(9, 0))};
+    test::TestEnvironment environment;
 };
 
 TEST_F(SchemaUpgrade, BeforeTheUpgradeTheStationIsToldWhatToRunAndWhoRunsItAndStillRecords)
