@@ -11,15 +11,15 @@ using namespace kivo;
 // The events each recording writes beside the register, in the recording's own transaction.
 class RegisterEventsTest : public test::ChequeRegisterTest {
 protected:
-    // "NUMERO EVENTO BANCO/AGENCIA/CONTA/CHEQUE USUARIO_SISTEMA@ESTACAO", in the order written,
-    // leaving out the events the shared fixture holds.
+    // "NUMERO EVENTO BANCO/AGENCIA/CONTA/CHEQUE USUARIO_SISTEMA@ESTACAO (DESCRICAO)", in the order
+    // written.
     QStringList events()
     {
         fb::Transaction t = db->begin();
         QStringList out;
         for (const QVariantList &row : fb::queryRows(
                  t, "SELECT NUMERO, EVENTO, BANCO, AGENCIA, CONTA, CHEQUE, USUARIO_SISTEMA, ESTACAO, DESCRICAO, "
-                    "USUARIO_BANCO FROM CHEQUE_EVENTO WHERE ID < 8001 ORDER BY ID"))
+                    "USUARIO_BANCO FROM CHEQUE_EVENTO ORDER BY ID"))
             out << QStringLiteral("%1 %2 %3/%4/%5/%6 %7@%8%9")
                        .arg(row[0].isNull() ? QStringLiteral("-") : row[0].toString(), row[1].toString(),
                             row[2].toString(), row[3].toString(), row[4].toString(), row[5].toString(),
@@ -46,7 +46,7 @@ TEST_F(RegisterEventsTest, ANewChequeIsRecordedWithItsPrintedEventNamingTheStati
     ASSERT_TRUE(makeRegister().RecordPrintedCheque(data, "SLIP", true).recorded);
     // The key as the ledger stores it: trimmed, in capitals, the leaf's number without zeros.
     EXPECT_EQ(events(), QStringList{numeroOf("0900001", " abc-1") + " IMPRESSO 001/0123-4/ABC-1/900001 ana.souza@TESOURARIA-01"});
-    EXPECT_EQ(scalar("SELECT USUARIO_BANCO FROM CHEQUE_EVENTO WHERE ID < 8001").toString(), "KRVKIVO8");
+    EXPECT_EQ(scalar("SELECT USUARIO_BANCO FROM CHEQUE_EVENTO").toString(), "KRVKIVO8");
 }
 
 // A reprint writes "reprinted" for each row of the cheque, and "restored" for a deleted one it
@@ -59,7 +59,7 @@ TEST_F(RegisterEventsTest, ReprintsAreRecordedAndADeletedRowRestored)
                                      "3 REIMPRESSO 001/0123-4/1234-5/850010 ana.souza@TESOURARIA-01",
                                      "3 RESTAURADO 001/0123-4/1234-5/850010 ana.souza@TESOURARIA-01"}));
 
-    exec("DELETE FROM CHEQUE_EVENTO WHERE ID < 8001");
+    exec("DELETE FROM CHEQUE_EVENTO");
     exec("UPDATE CHEQUE_CONTROLE SET EXCLUIDO = 'S' WHERE NUMERO = 1");
     EXPECT_EQ(makeRegister().RecordPrintedCheque({queueRow("700001", "5555-5")}, {}, {queueRow("850001", "1234-5")}), 1);
     EXPECT_EQ(events(), (QStringList{"1 REIMPRESSO 001/0123-4/1234-5/850001 ana.souza@TESOURARIA-01",

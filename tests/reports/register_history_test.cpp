@@ -5,9 +5,32 @@
 namespace kivo::test {
 namespace {
 
-// The history below the list: the events of the selected cheque, and the deletion's own.
+// The history below the list: the events of the selected cheque, and the deletion's own. Row
+// 1990000101 ('440101', bank 001, agency 0123-4, account 1234-5) was printed, deleted, reprinted
+// and restored, and its leaf has an event without a row; another account's leaf 440101 has one
+// that its history must not show.
 class RegisterHistory : public RegisterScreenFixture {
 protected:
+    RegisterHistory()
+    {
+        const char *const events[][8] = {
+            {"1990000101", "1234-5", "IMPRESSO", nullptr, "2024-02-10 09:00:00", "ana.souza", "TESOURARIA-01"},
+            {"1990000101", "1234-5", "EXCLUIDO", nullptr, "2024-02-11 11:30:00", "joao.lima", "TESOURARIA-02"},
+            {"1990000101", "1234-5", "REIMPRESSO", nullptr, "2024-02-12 08:15:00", nullptr, nullptr},
+            {"1990000101", "1234-5", "RESTAURADO", nullptr, "2024-02-12 08:15:00", nullptr, nullptr},
+            {nullptr, "1234-5", "INUTILIZADO", "Folha marcada por engano, desfeito no banco", "2024-02-09 17:00:00",
+             "ana.souza", "TESOURARIA-01"},
+            {nullptr, "9876-0", "INUTILIZADO", nullptr, "2024-01-20 12:00:00", nullptr, nullptr},
+        };
+        const auto text = [](const char *value) { return value ? QVariant(QString::fromUtf8(value)) : QVariant(); };
+        for (const auto &event : events)
+            execute(QStringLiteral("INSERT INTO CHEQUE_EVENTO (NUMERO, BANCO, AGENCIA, CONTA, CHEQUE, EVENTO, DESCRICAO, "
+                                   "EM, USUARIO_SISTEMA, ESTACAO) VALUES (?, '001', '0123-4', ?, '440101', ?, ?, "
+                                   "CAST(? AS TIMESTAMP), ?, ?)"),
+                    {event[0] ? QVariant(QString::fromLatin1(event[0]).toInt()) : QVariant(), text(event[1]),
+                     text(event[2]), text(event[3]), text(event[4]), text(event[5]), text(event[6])});
+    }
+
     QStringList history() const
     {
         const QAbstractItemModel *model = control<QTableView>(QStringLiteral("DBGHistorico"))->model();
