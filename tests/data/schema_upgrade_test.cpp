@@ -309,9 +309,10 @@ TEST_F(SchemaUpgrade, TheUpgradeChangesNoRowTwiceChangesNothingAndTheStationsRec
     EXPECT_EQ(fb::queryValue(t, "SELECT LIST(CHEQUE || ':' || USUARIO, ',') FROM (SELECT CHEQUE, USUARIO "
                                 "FROM CHEQUE_INUTILIZADO ORDER BY CHEQUE)"),
               QStringLiteral("970001:ESTACAO1,970101:ESTACAO2"));
+    // Each recording and each void wrote its event as the user who made it.
     EXPECT_EQ(fb::queryValue(t, "SELECT LIST(CHEQUE || ':' || USUARIO_BANCO, ',') FROM (SELECT CHEQUE, USUARIO_BANCO "
                                 "FROM CHEQUE_EVENTO ORDER BY ID)"),
-              QStringLiteral("970001:ESTACAO1,970101:ESTACAO2"));
+              QStringLiteral("960002:ESTACAO1,960003:ESTACAO2,970001:ESTACAO1,970101:ESTACAO2"));
     // A new report template is numbered after the one the suite had.
     EXPECT_EQ(fb::queryValue(t, "INSERT INTO RB_RELATORIOS (PASTA, CODIGO, NOME, TIPO) VALUES (0, 0, 'Novo', 1) "
                                 "RETURNING CODIGO")
