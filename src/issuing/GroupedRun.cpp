@@ -5,6 +5,7 @@
 #include "GroupedCutText.h"
 #include "DateText.h"
 #include "Error.h"
+#include "LeafClaim.h"
 #include "OrderLineWriteBack.h"
 #include "PrintCommand.h"
 #include "RunProgress.h"
@@ -76,6 +77,14 @@ void GroupedRun::run()
         return;
     if (!ordersPaidNowhereElse(rows))
         return;
+    // Numbers outside their accounts' books are told; the run prints them as the orders give them.
+    LeafClaim books(m_dm.Conexao(), *m_context.prompt);
+    QStringList outside;
+    for (const Row &row : rows)
+        if (books.outsideBooks(row.entry.bankCode, row.entry.agency, row.entry.account, row.entry.chequeNumber))
+            outside << rowName(row.cheque);
+    if (!outside.isEmpty())
+        tell(LeafClaim::outsideBooksMessage(outside), PromptIcon::Information);
     std::optional<ReportDocument> pages = layOut(rows, progress, cutShort);
     progress.close();
     if (!pages)

@@ -5,6 +5,7 @@
 #include "CutTextCheck.h"
 #include "DateText.h"
 #include "GroupedRun.h"
+#include "LeafClaim.h"
 #include "OrderLineWriteBack.h"
 #include "RadioGroup.h"
 #include "TImpCheque.h"
@@ -102,6 +103,17 @@ void PrintCommand::run()
         return;
     if (!CutTextCheck::accepted(kind, fieldsCut(run), *m_context.prompt))
         return;
+    // The leaf of a new cheque is taken for this station (accounts with books); it may be the next one.
+    LeafClaim leaf(m_dm.Conexao(), *m_context.prompt);
+    if (run.newCheque) {
+        const std::optional<QString> number = leaf.claim(run.cheque);
+        if (!number)
+            return;
+        if (*number != run.sourceChequeNumber) {
+            m_screen.edCheque->setText(*number);
+            run.cheque.chequeNumber = run.sourceChequeNumber = *number;
+        }
+    }
 
     std::exception_ptr failure;
     try {
@@ -121,6 +133,7 @@ void PrintCommand::run()
     const bool failureShown = showFailure(failure);
     // 10. recording
     record(run);
+    leaf.giveBackUnless(run.outcome.reachedThePrinter());
     if (failure && !failureShown)
         std::rethrow_exception(failure);
     finish(m_screen, run.outcome);

@@ -408,6 +408,7 @@ void TImpCheque::onFocusOut(QWidget *widget)
         edValorCHExit();
     } else if (widget == edCheque) {
         keyPreview = true;
+        m_loading->fillNextLeaf();
     } else if (widget == edEmpenho) {
         m_commitments->numberLeft();
     } else if (widget == edEmpenhoSub) {

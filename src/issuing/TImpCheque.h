@@ -70,6 +70,7 @@ public:
     QLineEdit *edConta;
     QToolButton *SpeedButton2;
     QLineEdit *edCheque;
+    QLabel *lblTalao; // the book of the number in edCheque
     QLineEdit *edValorCH;
     QLineEdit *edFavorecido;
     QLineEdit *edNomeOriginal;

@@ -312,6 +312,7 @@ QWidget *TImpCheque::buildChequeTab()
     SpeedButton2->setToolTip(QStringLiteral("Localizar Contas"));
     edCheque = named(new QLineEdit(TabCheque), "edCheque");
     edCheque->setMaxLength(30);
+    lblTalao = named(new QLabel(TabCheque), "lblTalao");
     edValorCH = named(new QLineEdit(TabCheque), "edValorCH");
     edValorCH->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edFavorecido = named(new QLineEdit(TabCheque), "edFavorecido");
@@ -353,7 +354,7 @@ QWidget *TImpCheque::buildChequeTab()
     addRow(QStringLiteral("Banco:"), edBanco, SpeedButton1, lblBanco);
     addRow(QStringLiteral("Agência:"), edAgencia, new QWidget(TabCheque));
     addRow(QStringLiteral("Conta:"), edConta, SpeedButton2);
-    addRow(QStringLiteral("Nº Cheque:"), edCheque, new QWidget(TabCheque));
+    addRow(QStringLiteral("Nº Cheque:"), edCheque, new QWidget(TabCheque), lblTalao);
     addRow(QStringLiteral("Valor:"), edValorCH, new QWidget(TabCheque));
     addRow(QStringLiteral("Favorecido:"), edFavorecido);
     addRow(QStringLiteral("Cidade:"), edCidade);

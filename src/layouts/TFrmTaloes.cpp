@@ -241,6 +241,14 @@ void TFrmTaloes::loadBooks(int selectId)
         lblProxima->setText(QStringLiteral("Nenhuma folha livre nos talões da conta."));
 }
 
+std::optional<ChequeBook> TFrmTaloes::selectedBookOrWarn()
+{
+    const std::optional<ChequeBook> book = selectedBook();
+    if (!book)
+        warn(QStringLiteral("Selecione um talão na lista."));
+    return book;
+}
+
 std::optional<ChequeBook> TFrmTaloes::selectedBook() const
 {
     const int row = grdTaloes->currentRow();
@@ -280,11 +288,9 @@ void TFrmTaloes::btnIncluirClick()
 
 void TFrmTaloes::btnAlterarClick()
 {
-    const std::optional<ChequeBook> book = selectedBook();
-    if (!book) {
-        warn(QStringLiteral("Selecione um talão na lista."));
+    const std::optional<ChequeBook> book = selectedBookOrWarn();
+    if (!book)
         return;
-    }
     m_editedId = book->id;
     edPrimeira->setText(QString::number(book->first));
     edUltima->setText(QString::number(book->last));
@@ -297,11 +303,9 @@ void TFrmTaloes::btnAlterarClick()
 
 void TFrmTaloes::btnExcluirClick()
 {
-    const std::optional<ChequeBook> book = selectedBook();
-    if (!book) {
-        warn(QStringLiteral("Selecione um talão na lista."));
+    const std::optional<ChequeBook> book = selectedBookOrWarn();
+    if (!book)
         return;
-    }
     if (!m_context.prompt->confirm(QStringLiteral("Confirma"),
                                    QStringLiteral("Excluir o talão de %1 a %2 da conta %3?")
                                        .arg(book->first)
@@ -346,11 +350,9 @@ void TFrmTaloes::btnCancelarClick()
 
 void TFrmTaloes::btnInutilizarClick()
 {
-    const std::optional<ChequeBook> book = selectedBook();
-    if (!book) {
-        warn(QStringLiteral("Selecione um talão na lista."));
+    const std::optional<ChequeBook> book = selectedBookOrWarn();
+    if (!book)
         return;
-    }
     const auto reason = LeafVoids::Reason(cbMotivo->currentData().toChar().toLatin1());
     int first = 0;
     int last = 0;

@@ -69,6 +69,7 @@ private:
     void loadBooks(int selectId = 0);
     void setEditing(bool editing);
     std::optional<ChequeBook> selectedBook() const;
+    std::optional<ChequeBook> selectedBookOrWarn();
     Account currentAccount() const;
     void warn(const QString &text);
 

@@ -187,8 +187,9 @@ QWidget *TfrmChequeRel::buildButtons()
     BitLayout = named(new QPushButton(QStringLiteral("Layout"), panel), "BitLayout");
     BBImprime = named(new QPushButton(QStringLiteral("Imprime"), panel), "BBImprime");
     btnExcluirCheque = named(new QPushButton(QStringLiteral("&Excluir Cheque"), panel), "btnExcluirCheque");
+    btnInutilizar = named(new QPushButton(QStringLiteral("I&nutilizar"), panel), "btnInutilizar");
     btnExportar = named(new QPushButton(QStringLiteral("Exportar"), panel), "btnExportar");
-    for (QPushButton *button : {frm_Cheque_Rel, BitLayout, BBImprime, btnExcluirCheque, btnExportar}) {
+    for (QPushButton *button : {frm_Cheque_Rel, BitLayout, BBImprime, btnExcluirCheque, btnInutilizar, btnExportar}) {
         button->setAutoDefault(false);
         button->setMinimumWidth(130);
         column->addWidget(button);
@@ -197,6 +198,7 @@ QWidget *TfrmChequeRel::buildButtons()
     connect(BitLayout, &QPushButton::clicked, this, [this] { BitLayoutClick(); });
     connect(BBImprime, &QPushButton::clicked, this, [this] { BBImprimeClick(); });
     connect(btnExcluirCheque, &QPushButton::clicked, this, [this] { btnExcluirChequeClick(); });
+    connect(btnInutilizar, &QPushButton::clicked, this, [this] { btnInutilizarClick(); });
     connect(btnExportar, &QPushButton::clicked, this, [this] { btnExportarClick(); });
 
     auto *navigation = new QHBoxLayout;

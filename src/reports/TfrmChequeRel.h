@@ -57,6 +57,8 @@ public:
     void AlteraroLayoutdaImpressodaCpiadoCheque1Click();
     void RelListaPreviewFormCreate(ReportTemplate &design);
     void btnExcluirChequeClick();
+    // "Inutilizar": voids the selected printed cheque with its reason (marked deleted, void recorded).
+    void btnInutilizarClick();
     void btnExportarClick();
 
     CachedTable CDSLocaliza{QStringLiteral("CDSLocaliza")};
@@ -113,6 +115,7 @@ private:
     QPushButton *BitLayout;
     QPushButton *BBImprime;
     QPushButton *btnExcluirCheque;
+    QPushButton *btnInutilizar;
     QPushButton *btnExportar;
     QPushButton *BBPrimeiro_Registro;
     QPushButton *BBRegistro_Anterior;

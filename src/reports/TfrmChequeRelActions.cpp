@@ -3,10 +3,14 @@
 #include "ChequeListCsv.h"
 #include "Error.h"
 #include "PrintedChequeDeletion.h"
+#include "VoidQuestion.h"
 #include "context/AppContext.h"
 #include "context/Prompt.h"
+#include "ledger/LeafVoids.h"
+#include "module/TDM.h"
+#include "schema/SchemaCheck.h"
 
-// The register screen's actions on the listed cheques: deleting one and exporting the list.
+// The register screen's actions on the listed cheques: deleting or voiding one and exporting the list.
 
 namespace kivo {
 
@@ -19,6 +23,28 @@ void TfrmChequeRel::btnExcluirChequeClick()
     if (m_context.prompt->ask(question) != Ok)
         return;
     PrintedChequeDeletion::markDeleted(m_dm, CDSLocaliza.value(QStringLiteral("NUMERO")));
+    frm_Cheque_RelClick();
+}
+
+void TfrmChequeRel::btnInutilizarClick()
+{
+    if (refuseEmptyList(QStringLiteral("Nenhum cheque selecionado!")))
+        return;
+    if (!SchemaCheck::read(m_dm.Conexao()).hasLedger()) {
+        m_context.prompt->show(QStringLiteral("Atenção"), SchemaCheck::ledgerMissingMessage(), PromptIcon::Warning);
+        return;
+    }
+    const QString cheque = CDSLocaliza.value(QStringLiteral("CHEQUE")).toString().trimmed();
+    const std::optional<VoidQuestion::Answer> answer = VoidQuestion::ask(*m_context.prompt, cheque);
+    if (!answer)
+        return;
+    const QString refusal = LeafVoids(m_dm.Conexao(), *m_context.environment)
+                                .voidPrinted(CDSLocaliza.value(QStringLiteral("NUMERO")).toInt(), answer->reason,
+                                             answer->description);
+    if (!refusal.isEmpty()) {
+        m_context.prompt->show(QStringLiteral("Atenção"), refusal, PromptIcon::Warning);
+        return;
+    }
     frm_Cheque_RelClick();
 }
 

@@ -1,5 +1,6 @@
 #include "DatabaseFixture.h"
 #include "FixedClock.h"
+#include "LedgerRegisterRows.h"
 #include "QStringPrinter.h"
 #include "ScriptedPrompt.h"
 #include "TestEnvironment.h"
@@ -111,6 +112,14 @@ TEST(NextLeafRule, TheLowestLeafNeitherConsumedNorTakenWithTheFreeLeavesLeft)
 
 class LedgerTest : public DatabaseFixture {
 protected:
+    void SetUp() override
+    {
+        DatabaseFixture::SetUp();
+        fb::Transaction t = db->begin();
+        for (const QString &row : test::ledgerRegisterRows())
+            fb::execute(t, row);
+        t.commit();
+    }
     QString voidsOf(const QString &account)
     {
         return scalar("SELECT LIST(CHEQUE || ':' || MOTIVO || ':' || COALESCE(NUMERO, 0), ',') FROM (SELECT CHEQUE, "

@@ -1,5 +1,6 @@
 #include "BookEntry.h"
 #include "LayoutsFixture.h"
+#include "LedgerRegisterRows.h"
 #include "TFrmTaloes.h"
 #include "schema/SchemaCheck.h"
 
@@ -54,6 +55,8 @@ class ChequeBooksScreen : public LayoutsFixture {
 protected:
     void SetUp() override
     {
+        for (const QString &row : ledgerRegisterRows())
+            execute(row);
         screen = std::make_unique<TFrmTaloes>(context, dm);
         showActive(screen.get());
         const int index = screen->cbConta->findText(QStringLiteral("3333-0"), Qt::MatchStartsWith);

@@ -37,6 +37,7 @@ protected:
         QDir(dir.path()).mkpath(QStringLiteral("pdf"));
         context.prompt = &prompt;
         context.clock = &clock;
+        context.environment = &installation.environment();
         context.reportSink = &sink;
         TdmRelatorios::Settings settings;
         settings.programName = QStringLiteral("KivoCheque");

@@ -1,4 +1,5 @@
 #include "RegisterScreenFixture.h"
+#include "VoidQuestion.h"
 
 #include <QFile>
 
@@ -182,6 +183,50 @@ TEST_F(RegisterExport, NothingIsWrittenWithoutAListOrAWritableFile)
     const auto shownBefore = prompt.shown().size();
     click(QStringLiteral("btnExportar"));
     EXPECT_EQ(prompt.shown().size(), shownBefore);
+}
+
+} // namespace
+} // namespace kivo::test
+
+namespace kivo::test {
+namespace {
+
+// "Inutilizar" on a listed cheque: the reason asked (again when it is no reason, with a
+// description for 'O'), the row marked deleted and the void recorded with its event in one
+// step; the cheque leaves the list, and the duplicate check then refuses its number.
+TEST_F(RegisterActions, VoidingAListedChequeAsksWhyDeletesItAndKeepsItsNumberConsumed)
+{
+    choose(QStringLiteral("RGLocaliza"), 3);
+    typeText(QStringLiteral("MkEdtLocaliza"), QStringLiteral("440102"));
+    search();
+    prompt.answerInput(QStringLiteral("x"));
+    prompt.answerInput(QStringLiteral(" o "));
+    prompt.answerInput(QStringLiteral("  "));
+    prompt.answerInput(QString::fromUtf8("Devolvido pelo favorecido: endereço errado"));
+    click(QStringLiteral("btnInutilizar"));
+    // An input box is logged as its label and its starting value.
+    const QString reason = VoidQuestion::reasonLabel(QStringLiteral("440102")) + u'\n';
+    const QString describe = QString::fromUtf8("Descreva o motivo da inutilização:\n");
+    EXPECT_EQ(prompt.texts(), (QStringList{reason, QString::fromUtf8("Informe o motivo com uma das letras I, C, E ou O."),
+                                           reason, describe, describe}));
+    EXPECT_TRUE(reason.contains(QString::fromUtf8("E - Extraviado ou roubado"))) << reason.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT EXCLUIDO FROM CHEQUE_CONTROLE WHERE NUMERO = 1990000102")).toString(),
+              QStringLiteral("S"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CHEQUE || ':' || MOTIVO || ':' || DESCRICAO || ':' || NUMERO "
+                                    "FROM CHEQUE_INUTILIZADO WHERE CONTA = '5555-1'"))
+                  .toString(),
+              QString::fromUtf8("440102:O:Devolvido pelo favorecido: endereço errado:1990000102"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT EVENTO || ':' || NUMERO FROM CHEQUE_EVENTO")).toString(),
+              QStringLiteral("INUTILIZADO:1990000102"));
+    EXPECT_EQ(cheques(), QStringList());
+
+    // Cancelled at the question: nothing is written.
+    choose(QStringLiteral("RGLocaliza"), 3);
+    typeText(QStringLiteral("MkEdtLocaliza"), QStringLiteral("440101"));
+    search();
+    click(QStringLiteral("btnInutilizar")); // the input box cancelled
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT EXCLUIDO FROM CHEQUE_CONTROLE WHERE NUMERO = 1990000101")).isNull());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM CHEQUE_INUTILIZADO WHERE CONTA = '1234-5'")).toInt(), 0);
 }
 
 } // namespace

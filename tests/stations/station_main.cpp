@@ -14,9 +14,12 @@
 //       check, the cheque written to IMPRESSO.TXT, "P <n>"; a line on its input, then the
 //       recording ("R <n>" or "N <n>"); another line, then the next action reaches the database
 //       ("A") and the same cheque is printed again ("D <n>" when the register asks).
+//   kivo_test_station <program folder> next|take|void <station> <account> <first> <count>
+//       the leaves of the account's books (StationLeaves.h).
 // The station's name is the printer text of its rows. Messages go to standard error.
 #include "ChequeComposition.h"
 #include "StationCheque.h"
+#include "StationLeaves.h"
 #include "TestEnvironment.h"
 #include "context/Clock.h"
 #include "context/Prompt.h"
@@ -148,9 +151,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    const QStringList modes{QStringLiteral("single"), QStringLiteral("group"), QStringLiteral("kept")};
+    const QStringList modes{QStringLiteral("single"), QStringLiteral("group"), QStringLiteral("kept"),
+                            QStringLiteral("next"),   QStringLiteral("take"),  QStringLiteral("void")};
     if (args.size() != 6 || !modes.contains(args[1])) {
-        std::fprintf(stderr, "uso: %s <pasta> single|group|kept <estação> <conta> <primeiro> <quantos>\n", argv[0]);
+        std::fprintf(stderr, "uso: %s <pasta> single|group|kept|next|take|void <estação> <conta> <primeiro> <quantos>\n", argv[0]);
         return 2;
     }
     const QString folder = args[0];
@@ -166,6 +170,12 @@ int main(int argc, char **argv)
         const int count = args[5].toInt();
         if (args[1] == QLatin1String("kept"))
             return kept(dm, prompt, clock, folder, args[2], args[3], first);
+        if (args[1] == QLatin1String("next"))
+            return test::takeNextLeaves(dm.Conexao(), chequeRegister, args[2], args[3], count);
+        if (args[1] == QLatin1String("take"))
+            return test::takeLeaves(dm.Conexao(), chequeRegister, args[2], args[3], first, count);
+        if (args[1] == QLatin1String("void"))
+            return test::voidLeaves(dm.Conexao(), environment, args[3], first, count);
         return args[1] == QLatin1String("single")
             ? single(dm, chequeRegister, folder, args[2], args[3], first, count)
             : group(chequeRegister, clock, folder, args[2], args[3], first, count);

@@ -1,6 +1,5 @@
 #include "ChequeEventLog.h"
 
-#include "DatabaseError.h"
 #include "context/Environment.h"
 #include "register/RegisterFailures.h"
 
@@ -13,17 +12,6 @@ const QString insertSql = QStringLiteral(
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
 const QString rowKeySql = QStringLiteral("SELECT BANCO, AGENCIA, CONTA, CHEQUE FROM CHEQUE_CONTROLE WHERE NUMERO = ?");
-
-std::optional<fb::Statement> prepared(fb::Transaction &transaction, const QString &sql)
-{
-    try {
-        return fb::Statement(transaction, sql);
-    } catch (const DatabaseError &error) {
-        if (isMissingObject(error))
-            return std::nullopt;
-        throw;
-    }
-}
 
 QVariant orNull(const QString &value, int size)
 {
@@ -50,7 +38,7 @@ QString ChequeEventLog::text(Event event)
 }
 
 ChequeEventLog::ChequeEventLog(fb::Transaction &transaction, const Environment &environment)
-    : m_insert(prepared(transaction, insertSql)),
+    : m_insert(prepareIfPresent(transaction, insertSql)),
       m_systemUser(environment.systemUser()), m_station(environment.stationName())
 {
     if (m_insert)

@@ -6,6 +6,8 @@
 #include "register/ChequeRegister.h"
 #include "register/RegisterFailures.h"
 
+#include <algorithm>
+
 namespace kivo {
 
 namespace {
@@ -25,11 +27,14 @@ std::optional<LeafOffer> NextLeaf::lowestFree(const QList<ChequeBook> &books, co
 {
     std::optional<LeafOffer> offer;
     int free = 0;
-    for (const ChequeBook &book : books) {
+    for (const ChequeBook &book : books)
         free += book.size();
-        for (const int leaf : consumed)
-            if (book.holds(leaf))
-                --free;
+    // Books are in the order of their first leaf and never overlap: one search per consumed leaf.
+    for (const int leaf : consumed) {
+        const auto after = std::upper_bound(books.begin(), books.end(), leaf,
+                                            [](int value, const ChequeBook &book) { return value < book.first; });
+        if (after != books.begin() && std::prev(after)->holds(leaf))
+            --free;
     }
     for (const ChequeBook &book : books)
         for (int leaf = std::max(book.first, from); leaf <= book.last && !offer; ++leaf)
@@ -64,16 +69,16 @@ std::optional<LeafOffer> NextLeaf::offer(const QString &bank, const QString &age
     }
 }
 
-bool NextLeaf::hasBooks(const QString &bank, const QString &agency, const QString &account)
+QList<ChequeBook> NextLeaf::books(const QString &bank, const QString &agency, const QString &account)
 {
     try {
         fb::Transaction transaction = m_attachment.begin(fb::TransactionOptions::readOnlyCommitted());
-        const bool any = !AccountLeaves::booksOf(transaction, LeafKey::of(bank, agency, account, QString())).isEmpty();
+        QList<ChequeBook> found = AccountLeaves::booksOf(transaction, LeafKey::of(bank, agency, account, QString()));
         transaction.commit();
-        return any;
+        return found;
     } catch (const DatabaseError &error) {
         if (isMissingObject(error))
-            return false;
+            return {};
         throw;
     }
 }

@@ -31,8 +31,12 @@ public:
     explicit NextLeaf(fb::Attachment &attachment) : m_attachment(attachment) {}
 
     std::optional<LeafOffer> offer(const QString &bank, const QString &agency, const QString &account);
-    // Whether the account has books (false on a database without the ledger).
-    bool hasBooks(const QString &bank, const QString &agency, const QString &account);
+    // The account's books (none on a database without the ledger).
+    QList<ChequeBook> books(const QString &bank, const QString &agency, const QString &account);
+    bool hasBooks(const QString &bank, const QString &agency, const QString &account)
+    {
+        return !books(bank, agency, account).isEmpty();
+    }
     // Takes `wanted`, or the lowest free leaf above it when another station has it; empty
     // when no leaf from `wanted` on is free.
     std::optional<int> take(const QString &bank, const QString &agency, const QString &account, int wanted);

@@ -27,4 +27,15 @@ bool isMissingObject(const DatabaseError &error)
     return error.hasCode(isc_dsql_relation_err) || error.hasCode(isc_no_priv);
 }
 
+std::optional<fb::Statement> prepareIfPresent(fb::Transaction &transaction, const QString &sql)
+{
+    try {
+        return fb::Statement(transaction, sql);
+    } catch (const DatabaseError &error) {
+        if (isMissingObject(error))
+            return std::nullopt;
+        throw;
+    }
+}
+
 } // namespace kivo

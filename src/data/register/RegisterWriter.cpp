@@ -47,31 +47,17 @@ LeafKey leafOf(const RegisterEntry &entry)
     return LeafKey::of(entry.bankCode, entry.agency, entry.account, entry.chequeNumber);
 }
 
-std::optional<fb::Statement> claimStatement(fb::Transaction &transaction)
-{
-    try {
-        return fb::Statement(transaction, claimChequeSql);
-    } catch (const DatabaseError &error) {
-        if (isMissingObject(error))
-            return std::nullopt;
-        throw;
-    }
-}
-
 // A reprint makes the cheque's rows live again, but never a row a void holds: a voided leaf
 // stays consumed. A database without the ledger has no voids. `head` is a statement on the
 // cheque's rows, ending with their condition.
 fb::Statement onRevivableRows(fb::Transaction &transaction, const QString &head, const QString &tail = {})
 {
     const QString rows = head + RegisterWriter::sameChequeCondition();
-    try {
-        return fb::Statement(transaction, rows + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM CHEQUE_INUTILIZADO V "
-                                                               "WHERE V.NUMERO = CHEQUE_CONTROLE.NUMERO)") + tail);
-    } catch (const DatabaseError &error) {
-        if (!isMissingObject(error))
-            throw;
-        return fb::Statement(transaction, rows + tail);
-    }
+    if (auto guarded = prepareIfPresent(transaction, rows + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM "
+                                                                          "CHEQUE_INUTILIZADO V WHERE V.NUMERO = "
+                                                                          "CHEQUE_CONTROLE.NUMERO)") + tail))
+        return std::move(*guarded);
+    return fb::Statement(transaction, rows + tail);
 }
 
 } // namespace
@@ -95,7 +81,7 @@ RegisterWriter::RegisterWriter(fb::Transaction &transaction, int entityCode, con
       m_savepoint(transaction, QStringLiteral("SAVEPOINT KIVO_REGISTRO")),
       m_rollbackToSavepoint(transaction, QStringLiteral("ROLLBACK TO SAVEPOINT KIVO_REGISTRO")),
       m_releaseSavepoint(transaction, QStringLiteral("RELEASE SAVEPOINT KIVO_REGISTRO ONLY")),
-      m_claim(claimStatement(transaction)),
+      m_claim(prepareIfPresent(transaction, claimChequeSql)),
       m_lookup(transaction, QStringLiteral("SELECT FIRST 1 NUMERO FROM CHEQUE_CONTROLE WHERE ") + sameChequeCondition()),
       m_insert(transaction, insertSql()), m_events(transaction, station)
 {

@@ -35,6 +35,7 @@ void BankAccountLoader::setAccount(const QVariantMap &account)
 void BankAccountLoader::bankLeft()
 {
     m_loading.set(bankName, m_loading.documents().layoutName(m_loading.text(bankField)));
+    m_loading.fillNextLeaf();
 }
 
 void BankAccountLoader::chooseBank()
@@ -49,10 +50,9 @@ void BankAccountLoader::chooseBank()
 
 void BankAccountLoader::accountLeft()
 {
-    const auto account = m_loading.documents().account(m_loading.text(QStringLiteral("edConta")));
-    if (!account)
-        return;
-    setAccount(*account);
+    if (const auto account = m_loading.documents().account(m_loading.text(QStringLiteral("edConta"))))
+        setAccount(*account);
+    m_loading.fillNextLeaf();
 }
 
 void BankAccountLoader::chooseAccount()
@@ -61,6 +61,7 @@ void BankAccountLoader::chooseAccount()
     if (!account)
         return;
     setAccount(*account);
+    m_loading.fillNextLeaf();
     m_loading.screen().moveFocus(QStringLiteral("edCheque"));
 }
 

@@ -3,6 +3,7 @@
 #include "DateText.h"
 #include "DocumentFills.h"
 #include "EarlierChequeFill.h"
+#include "NextLeafFill.h"
 #include "SourceDocuments.h"
 #include "context/Clock.h"
 
@@ -67,10 +68,16 @@ void DocumentLoading::dateTodayWhenEmpty()
 
 void DocumentLoading::fillFromEarlierCheque(const QString &type, const QString &key1, const QString &key2)
 {
-    if (key1.trimmed().isEmpty())
-        return;
-    const auto earlier = m_documents.earlierCheque(type, key1, key2);
-    m_screen.apply(EarlierChequeFill::fill([this](const QString &field) { return text(field); }, earlier));
+    if (!key1.trimmed().isEmpty()) {
+        const auto earlier = m_documents.earlierCheque(type, key1, key2);
+        m_screen.apply(EarlierChequeFill::fill([this](const QString &field) { return text(field); }, earlier));
+    }
+    fillNextLeaf();
+}
+
+void DocumentLoading::fillNextLeaf()
+{
+    NextLeafFill(*this).fill();
 }
 
 } // namespace kivo

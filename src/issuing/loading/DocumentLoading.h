@@ -41,7 +41,9 @@ public:
 
     // Fills the empty ones of bank, account, agency and cheque number from an earlier printed
     // cheque of the same document (type "E", "O", "T" or "R"); no key, no read.
+    // Then, with the account known and no number, the account's next leaf (NextLeafFill).
     void fillFromEarlierCheque(const QString &type, const QString &key1, const QString &key2);
+    void fillNextLeaf();
 
 private:
     DocumentScreen &m_screen;

@@ -11,6 +11,11 @@
 
 namespace kivo {
 
+NextLeaf SourceDocuments::nextLeaf()
+{
+    return NextLeaf(m_dm.Conexao());
+}
+
 namespace {
 
 const QString commitmentSql = QStringLiteral(

@@ -2,6 +2,7 @@
 
 #include "LookupQuery.h"
 #include "OrderLineKey.h"
+#include "ledger/NextLeaf.h"
 
 #include <QDate>
 #include <QList>
@@ -21,6 +22,9 @@ class TDM;
 class SourceDocuments {
 public:
     explicit SourceDocuments(TDM &dm) : m_dm(dm) {}
+
+    // The next leaf of an account's books, on this connection.
+    NextLeaf nextLeaf();
 
     // Commitments: VADEM, SUBEM, CODIF, NOME, DESCO, ANULA, EMPRESA.
     QList<QVariantMap> commitments(const QString &number);
