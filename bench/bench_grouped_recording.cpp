@@ -35,7 +35,7 @@ void BM_GroupedRecordingAlone(benchmark::State &state)
                               QStringLiteral("4444-4"), QStringLiteral("0004444-4")};
         entries.append(RegisterEntry::forQueueRow(s.screen->chequeData(), row));
     }
-    ChequeRegister chequeRegister(s.dm.Conexao(), s.prompt, s.clock, 1, s.dm.TD);
+    ChequeRegister chequeRegister(s.dm.Conexao(), s.prompt, s.clock, s.installation.environment(), 1, s.dm.TD);
     for (auto _ : state) {
         state.PauseTiming();
         s.clearRegister();

@@ -4,6 +4,7 @@
 #include "FixedClock.h"
 #include "ScriptedPrompt.h"
 #include "TestDatabase.h"
+#include "TestEnvironment.h"
 #include "firebird/Statement.h"
 #include "register/ChequeRegister.h"
 
@@ -80,7 +81,8 @@ void BM_DuplicateCheck(benchmark::State &state)
     fb::Attachment &db = bigRegister();
     test::ScriptedPrompt prompt;
     test::FixedClock clock;
-    ChequeRegister reg(db, prompt, clock, 1);
+    test::TestEnvironment station;
+    ChequeRegister reg(db, prompt, clock, station, 1);
     qint64 i = 0;
     for (auto _ : state) {
         // A number that is in the register (found) and one that is not.
@@ -98,7 +100,8 @@ void BM_RecordPrintedCheque(benchmark::State &state)
     fb::Attachment &db = bigRegister();
     test::ScriptedPrompt prompt;
     test::FixedClock clock;
-    ChequeRegister reg(db, prompt, clock, 1);
+    test::TestEnvironment station;
+    ChequeRegister reg(db, prompt, clock, station, 1);
     static qint64 next = 0;
     const qint64 writtenBefore = pagesWritten(db);
     for (auto _ : state) {

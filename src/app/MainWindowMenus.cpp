@@ -96,6 +96,7 @@ void TFrmPrincipalChq::buildMainMenu()
     mnCadastros = b.menu(this, "mnCadastros", QStringLiteral("Ca&dastros"));
     b.item(mnCadastros, "mnCadastroBancos", QStringLiteral("Cadastro de Bancos"), [this] { openBankRegister(); });
     b.item(mnCadastros, "mnTaloes", QStringLiteral("Talões de Cheques"), [this] { openChequeBooks(); });
+    b.item(mnCadastros, "mnControleFolhas", QStringLiteral("Controle de Folhas de Cheques"), [this] { openLeafReport(); });
     menuBar()->addMenu(mnCadastros);
 
     mnRelatorios = b.menu(this, "mnRelatorios", QStringLiteral("Relatorios"));

@@ -9,6 +9,7 @@
 #include "TImpCheque.h"
 #include "TfrmChequeRel.h"
 #include "TfrmParam.h"
+#include "leaves/TFrmControleFolhas.h"
 
 namespace kivo {
 
@@ -34,6 +35,11 @@ void TFrmPrincipalChq::openChequeBooks()
 void TFrmPrincipalChq::openPrintedCheques()
 {
     TfrmChequeRel(m_context, m_dm, m_reports, this).exec();
+}
+
+void TFrmPrincipalChq::openLeafReport()
+{
+    TFrmControleFolhas::open(m_context, m_dm, this);
 }
 
 void TFrmPrincipalChq::openPersonalisedLayouts()

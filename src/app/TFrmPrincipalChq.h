@@ -85,6 +85,7 @@ public:
     void openBankRegister();
     void openChequeBooks();
     void openPrintedCheques();
+    void openLeafReport();
     void openPersonalisedLayouts();
     void openParameters();
     void openContinuousForm();

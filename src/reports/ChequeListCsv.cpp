@@ -3,7 +3,7 @@
 #include "CachedTable.h"
 #include "ChequeListModel.h"
 #include "ChequeListTotals.h"
-#include "Money.h"
+#include "CsvCells.h"
 #include "files/FileWriter.h"
 
 #include <QStringList>
@@ -11,39 +11,6 @@
 namespace kivo {
 
 namespace {
-
-const QString separator = QStringLiteral(";");
-const QString lineEnd = QStringLiteral("\r\n");
-
-// Amounts without thousands separators, so that the spreadsheet reads them as numbers.
-QString amountCell(qint64 cents)
-{
-    return Money::fromCents(cents).format().remove(QLatin1Char('.'));
-}
-
-// Texts come from the accounting documents: one starting like a formula is kept as text,
-// and separators, quotes and line breaks are quoted.
-QString textCell(QString text)
-{
-    static const QString formulaStart = QStringLiteral("=+-@\t\r");
-    if (!text.isEmpty() && formulaStart.contains(text.front()))
-        text.prepend(QLatin1Char('\''));
-    if (text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n')) ||
-        text.contains(QLatin1Char('\r')))
-        text = QLatin1Char('"') + text.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
-    return text;
-}
-
-// Codes (bank, agency, account, cheque number) are texts to a spreadsheet: as the formula
-// ="0012" they open as typed, where a bare 0012 would lose its zeros and 1234-5 could turn
-// into a date. Quotes inside are doubled for the formula, then again for the file.
-QString codeCell(QString code)
-{
-    if (code.isEmpty())
-        return code;
-    const QString formula = QStringLiteral("=\"") + code.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
-    return QLatin1Char('"') + QString(formula).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
-}
 
 bool isCode(const QString &field)
 {
@@ -57,9 +24,9 @@ bool isCode(const QString &field)
 QString ChequeListCsv::cell(const QString &field, const QVariant &value)
 {
     if (field == QLatin1String("VALOR"))
-        return amountCell(ChequeListModel::cents(value));
+        return CsvCells::amount(ChequeListModel::cents(value));
     const QString text = ChequeListModel::cellText(field, value);
-    return isCode(field) ? codeCell(text) : textCell(text);
+    return isCode(field) ? CsvCells::code(text) : CsvCells::text(text);
 }
 
 QByteArray ChequeListCsv::build(const CachedTable &list, bool withOriginalPayee)
@@ -68,33 +35,29 @@ QByteArray ChequeListCsv::build(const CachedTable &list, bool withOriginalPayee)
     if (!withOriginalPayee)
         columns.removeAt(ChequeListModel::originalPayeeColumn);
 
-    QStringList lines;
+    QList<QStringList> lines;
     QStringList titles;
     for (const auto &column : columns)
-        titles << textCell(column.title.trimmed());
-    lines << titles.join(separator);
+        titles << CsvCells::text(column.title.trimmed());
+    lines << titles;
 
     const int rowCount = list.isOpen() ? list.rowCount() : 0;
     for (int row = 0; row < rowCount; ++row) {
         QStringList cells;
         for (const auto &column : columns)
             cells << cell(column.field, list.value(row, list.columnIndex(column.field)));
-        lines << cells.join(separator);
+        lines << cells;
     }
 
-    lines << QString() << QStringList{QStringLiteral("Total por Banco"), QStringLiteral("Nome"),
-                                      QStringLiteral("Cheques"), QStringLiteral("Valor")}
-                              .join(separator);
+    lines << QStringList{} << QStringList{QStringLiteral("Total por Banco"), QStringLiteral("Nome"),
+                                          QStringLiteral("Cheques"), QStringLiteral("Valor")};
     const ChequeListTotals totals = ChequeListTotals::of(list);
     for (const ChequeListTotals::Total &total : totals.byBank())
-        lines << QStringList{codeCell(total.bank), textCell(total.name), QString::number(total.count),
-                             amountCell(total.cents)}
-                     .join(separator);
+        lines << QStringList{CsvCells::code(total.bank), CsvCells::text(total.name), QString::number(total.count),
+                             CsvCells::amount(total.cents)};
     lines << QStringList{QStringLiteral("Total Geral"), QString(), QString::number(totals.general().count),
-                         amountCell(totals.general().cents)}
-                 .join(separator);
-
-    return QByteArray("\xEF\xBB\xBF") + (lines.join(lineEnd) + lineEnd).toUtf8();
+                         CsvCells::amount(totals.general().cents)};
+    return CsvCells::file(lines);
 }
 
 void ChequeListCsv::write(const QString &path, const QByteArray &content)

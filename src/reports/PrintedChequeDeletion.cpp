@@ -3,6 +3,7 @@
 #include "CachedTable.h"
 #include "ChequeListModel.h"
 #include "Money.h"
+#include "ledger/ChequeEventLog.h"
 #include "module/TDM.h"
 
 #include <QStringList>
@@ -76,6 +77,14 @@ void PrintedChequeDeletion::markDeleted(TDM &dm, const QVariant &numero)
     dm.cdsCHEQUE.edit();
     dm.cdsCHEQUE.setValue(QStringLiteral("EXCLUIDO"), QStringLiteral("S"));
     dm.cdsCHEQUE.post();
+    // The deletion and its event are saved in one transaction: both or neither.
+    dm.startTransaction(dm.TD);
+    try {
+        ChequeEventLog(*dm.activeTransaction, dm.environment()).record(ChequeEventLog::Event::Deleted, numero.toInt());
+    } catch (...) {
+        dm.cancel(dm.cdsCHEQUE);
+        throw;
+    }
     dm.save(dm.cdsCHEQUE);
 }
 

@@ -8,7 +8,7 @@ class CachedTable;
 class TDM;
 
 // Takes a printed cheque off the register: its row stays, marked EXCLUIDO = 'S', so that
-// searches and reports leave it out.
+// searches and reports leave it out; its "deleted" event is saved with it.
 class PrintedChequeDeletion {
 public:
     // "Excluir Cheque Impresso?" about the current row of the list, naming the cheque: its

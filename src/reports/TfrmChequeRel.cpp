@@ -122,8 +122,9 @@ void TfrmChequeRel::buildControls()
     layout->addLayout(top);
     layout->addWidget(DBGCheques, 1);
     layout->addWidget(lblTotais);
+    layout->addWidget(buildHistory());
     showTotals();
-    resize(1120, 640);
+    resize(1120, 760);
 }
 
 QWidget *TfrmChequeRel::buildFilters()

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QButtonGroup;
@@ -19,6 +20,7 @@ class QTableView;
 namespace kivo {
 
 struct AppContext;
+class ChequeHistoryModel;
 class ChequeListModel;
 class Report;
 struct ReportTemplate;
@@ -84,6 +86,10 @@ private:
     void showTotals();
     void followCurrentRow(int row);
     bool refuseEmptyList(const QString &text);
+    // The selected cheque's history (TfrmChequeRelHistory.cpp).
+    QWidget *buildHistory();
+    void showHistory();
+    bool hasLedger();
     void setReportData(Report &report);
     void printReport(Report &report);
 
@@ -118,6 +124,10 @@ private:
     QTableView *DBGCheques;
     ChequeListModel *m_model;
     QLabel *lblTotais;
+    QTableView *DBGHistorico;
+    ChequeHistoryModel *m_history;
+    QLabel *lblHistorico;
+    std::optional<bool> m_hasLedger; // read once, when the first history is shown
     QMenu *popImprimir;
     QAction *ImprimirnaImpressoraSelecionada1;
     QAction *ImprimirnaLaserJatodeTinta1;

@@ -1,6 +1,7 @@
 #include "TfrmChequeRel.h"
 
 #include "ChequeListReports.h"
+#include "EntityName.h"
 #include "TdmRelatorios.h"
 #include "context/AppContext.h"
 #include "context/Clock.h"
@@ -66,13 +67,8 @@ void TfrmChequeRel::ImprimirnaLaserJatodeTinta1Click()
 
 void TfrmChequeRel::RelListaPreviewFormCreate(ReportTemplate &design)
 {
-    const bool wasOpen = m_dm.qrCliente.isOpen();
-    if (!wasOpen)
-        m_dm.open(m_dm.qrCliente);
-    const QString entity = m_dm.qrCliente.isEmpty() ? QString() : m_dm.qrCliente.value(QStringLiteral("CLNT1")).toString();
-    if (!wasOpen)
-        m_dm.qrCliente.close();
-    ChequeListReports::prepareList(design, entity, ChequeListReports::filterLine(m_lastFilter), m_lastFilter.byAccount);
+    ChequeListReports::prepareList(design, entityName(m_dm), ChequeListReports::filterLine(m_lastFilter),
+                                   m_lastFilter.byAccount);
 }
 
 void TfrmChequeRel::AlteraroLayoutdaImpressodoCheque1Click()

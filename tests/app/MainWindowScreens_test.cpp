@@ -89,7 +89,7 @@ TEST_F(MainWindowScreens, EveryMenuItemPopUpItemAndButtonOpensItsScreen)
         {"mnRelacaoCheques", "kivo::TfrmChequeRel"}, {"mnFormulario", "kivo::TConfForm"},
         {"ppFormulario", "kivo::TConfForm"},         {"mnPersonalizada", "kivo::TFrmPERS"},
         {"mnParametros", "kivo::TfrmParam"},         {"mnImpressora", "kivo::TConfImpre"},
-        {"mnTaloes", "kivo::TFrmTaloes"},
+        {"mnTaloes", "kivo::TFrmTaloes"},            {"mnControleFolhas", "kivo::TFrmControleFolhas"},
     };
     for (const auto &c : modal) {
         EXPECT_EQ(modalOpenedBy(w, c.name), c.screen) << c.name;

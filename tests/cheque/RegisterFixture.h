@@ -3,6 +3,7 @@
 #include "FixedClock.h"
 #include "ScriptedPrompt.h"
 #include "TestDatabase.h"
+#include "TestEnvironment.h"
 #include "firebird/Statement.h"
 #include "register/ChequeRegister.h"
 
@@ -60,7 +61,7 @@ protected:
     }
     int rowCount() { return scalar("SELECT COUNT(*) FROM CHEQUE_CONTROLE").toInt(); }
 
-    ChequeRegister makeRegister() { return ChequeRegister(*db, prompt, clock, 1); }
+    ChequeRegister makeRegister() { return ChequeRegister(*db, prompt, clock, environment, 1); }
 
     // A trigger of the database that refuses to make the cheque's rows live again.
     void refuseRevivingCheque(const char *cheque)
@@ -76,6 +77,7 @@ protected:
     std::optional<fb::Attachment> db;
     ScriptedPrompt prompt;
     FixedClock clock{QDateTime(QDate(2024, 4, 2), QTime(9, 0))};
+    TestEnvironment environment; // "ana.souza" on "TESOURARIA-01"
 };
 
 } // namespace kivo::test

@@ -47,11 +47,11 @@ protected:
     // A register whose server is out of reach: every connection it asks for is lost.
     ChequeRegister unreachable(Prompt &prompt, ChequeJournal *journal)
     {
-        return ChequeRegister([]() -> fb::Attachment & { throw fb::ConnectionLost(); }, prompt, clock, 1, {}, journal);
+        return ChequeRegister([]() -> fb::Attachment & { throw fb::ConnectionLost(); }, prompt, clock, environment, 1, {}, journal);
     }
     ChequeRegister reachable(Prompt &prompt, ChequeJournal *journal)
     {
-        return ChequeRegister([this]() -> fb::Attachment & { return *db; }, prompt, clock, 1, {}, journal);
+        return ChequeRegister([this]() -> fb::Attachment & { return *db; }, prompt, clock, environment, 1, {}, journal);
     }
     int rowsOf(const QString &number)
     {
@@ -144,7 +144,7 @@ TEST_F(KeptChequesTest, AKeptChequeCountsAsPrintedUntilTheRegisterHoldsIt)
     EXPECT_EQ(rowsOf("900001"), 0) << "a kept cheque is recorded by the journal only";
 
     // Once recorded, the register asks as for any cheque it holds.
-    JournalReplay(*db, journal, prompt, {}).run();
+    JournalReplay(*db, journal, prompt, environment, {}).run();
     EXPECT_EQ(rowsOf("900001"), 1);
     prompt.clear();
     EXPECT_EQ(reachable(prompt, &journal).checkDuplicate(cheque("900001")), ChequeRegister::DuplicateCheck::Stop);
@@ -219,7 +219,7 @@ TEST_F(KeptChequesTest, TheReplayRecordsEachKeptChequeOnceAndLetsItGoOnlyOnceThe
         if (c.before)
             c.before();
 
-        JournalReplay(*db, journal, prompt, {}).run();
+        JournalReplay(*db, journal, prompt, environment, {}).run();
 
         EXPECT_EQ(keptNumbers(journal), c.left);
         ChequeJournal forLastYear(station.path(), lastYear, prompt);

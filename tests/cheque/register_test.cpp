@@ -371,7 +371,7 @@ TEST_F(ChequeRegisterTest, TwoConnectionsRecordingAtOnceGetDistinctNumbers)
         fb::Attachment own = fb::Attachment::connect(TestDatabase::params(path));
         ScriptedPrompt quiet;
         FixedClock fixed;
-        ChequeRegister reg(own, quiet, fixed, 1);
+        ChequeRegister reg(own, quiet, fixed, environment, 1);
         for (int i = 0; i < perConnection; ++i)
             reg.RecordPrintedCheque(cheque(QString::number(first + i)), "SLIP", true);
     };

@@ -236,7 +236,7 @@ TEST_F(LedgerTest, APrintedChequeVoidedIsDeletedFoundByTheDuplicateCheckAndNever
 
     ScriptedPrompt prompt;
     FixedClock clock{QDateTime(QDate(2024, 6, 1), QTime(9, 0))};
-    ChequeRegister chequeRegister(*db, prompt, clock, 1);
+    ChequeRegister chequeRegister(*db, prompt, clock, station, 1);
     for (const char *number : {"104", "000104", "103"}) {
         ChequeData data;
         data.bankCode = "001";
@@ -255,7 +255,7 @@ TEST_F(LedgerTest, APrintedChequeVoidedIsDeletedFoundByTheDuplicateCheckAndNever
 
     // A reprint reaching the recording anyway (a grouped run) leaves the voided row deleted.
     fb::Transaction t = db->begin();
-    RegisterWriter writer(t, 1);
+    RegisterWriter writer(t, 1, station);
     RegisterEntry entry;
     entry.bankCode = "001";
     entry.agency = "0123-4";

@@ -223,7 +223,7 @@ protected:
 
     bool record(fb::Attachment &db, const QString &number)
     {
-        ChequeRegister chequeRegister(db, prompt, clock, 1);
+        ChequeRegister chequeRegister(db, prompt, clock, environment, 1);
         return chequeRegister.RecordPrintedCheque(chequeNumbered(number), "MATRICIAL", true).recorded;
     }
 
@@ -231,6 +231,7 @@ protected:
     QString path;
     ScriptedPrompt prompt;
     FixedClock clock{QDateTime(QDate(2024, 4, 2), QTime(9, 0))};
+    test::TestEnvironment environment;
 };
 
 TEST_F(SchemaUpgrade, BeforeTheUpgradeTheStationIsToldWhatToRunAndWhoRunsItAndStillRecords)
@@ -319,9 +320,10 @@ TEST_F(SchemaUpgrade, TheUpgradeChangesNoRowTwiceChangesNothingAndTheStationsRec
     EXPECT_EQ(fb::queryValue(t, "SELECT LIST(CHEQUE || ':' || USUARIO, ',') FROM (SELECT CHEQUE, USUARIO "
                                 "FROM CHEQUE_INUTILIZADO ORDER BY CHEQUE)"),
               QStringLiteral("970001:ESTACAO1,970101:ESTACAO2"));
+    // Each recording and each void wrote its event as the user who made it.
     EXPECT_EQ(fb::queryValue(t, "SELECT LIST(CHEQUE || ':' || USUARIO_BANCO, ',') FROM (SELECT CHEQUE, USUARIO_BANCO "
                                 "FROM CHEQUE_EVENTO ORDER BY ID)"),
-              QStringLiteral("970001:ESTACAO1,970101:ESTACAO2"));
+              QStringLiteral("960002:ESTACAO1,960003:ESTACAO2,970001:ESTACAO1,970101:ESTACAO2"));
     // A new report template is numbered after the one the suite had.
     EXPECT_EQ(fb::queryValue(t, "INSERT INTO RB_RELATORIOS (PASTA, CODIGO, NOME, TIPO) VALUES (0, 0, 'Novo', 1) "
                                 "RETURNING CODIGO")

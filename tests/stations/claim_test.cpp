@@ -3,6 +3,7 @@
 #include "FixedClock.h"
 #include "ScriptedPrompt.h"
 #include "TestDatabase.h"
+#include "TestEnvironment.h"
 #include "firebird/Statement.h"
 #include "register/ChequeRegister.h"
 
@@ -73,6 +74,7 @@ protected:
     std::optional<fb::Attachment> station, other;
     ScriptedPrompt prompt;
     FixedClock clock{QDateTime(QDate(2024, 4, 2), QTime(9, 0))};
+    test::TestEnvironment environment;
 };
 
 TEST_F(RecordingTheSameCheque, WaitsForTheOtherStationAndLeavesOneRow)
@@ -92,7 +94,7 @@ TEST_F(RecordingTheSameCheque, WaitsForTheOtherStationAndLeavesOneRow)
         fb::Transaction held = other->begin();
         otherStationRecords(held, ++numero);
 
-        ChequeRegister chequeRegister(*station, prompt, clock, 1);
+        ChequeRegister chequeRegister(*station, prompt, clock, environment, 1);
         auto recording = std::async(std::launch::async, [&] {
             return chequeRegister.RecordPrintedCheque(cheque(), "ESTACAO", true).recorded;
         });
@@ -122,7 +124,7 @@ TEST_F(RecordingTheSameCheque, OldDuplicatesStayAndAreNotRecordedAgain)
     insertOldRow(t, 1800102);
     t.commit();
 
-    ChequeRegister chequeRegister(*station, prompt, clock, 1);
+    ChequeRegister chequeRegister(*station, prompt, clock, environment, 1);
     EXPECT_FALSE(chequeRegister.RecordPrintedCheque(cheque(), "ESTACAO", true).recorded);
     EXPECT_EQ(chequeRegister.RecordPrintedCheque(
                   {RegisterEntry::forCheque(cheque(), composeCheque(cheque()), "ESTACAO", clock.today())}),

@@ -92,7 +92,7 @@ TEST_F(StationFaults, AServerStoppedMidRunIsReportedAndTheStationGoesOnOnceItIsB
     ScriptedPrompt prompt;
     SystemClock clock;
     TDM dm(prompt, environment);
-    ChequeRegister chequeRegister(dm.Conexao(), prompt, clock, 1, dm.TD);
+    ChequeRegister chequeRegister(dm.Conexao(), prompt, clock, environment, 1, dm.TD);
     const auto record = [&](int number) {
         return chequeRegister.RecordPrintedCheque(stationCheque(account, number), "ESTACAO", true).recorded;
     };

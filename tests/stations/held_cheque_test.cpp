@@ -4,6 +4,7 @@
 #include "ScriptedPrompt.h"
 #include "ServerTest.h"
 #include "StationCheque.h"
+#include "TestEnvironment.h"
 #include "context/Clock.h"
 #include "firebird/Statement.h"
 #include "register/ChequeRegister.h"
@@ -68,12 +69,13 @@ protected:
     std::optional<fb::Attachment> db;
     ScriptedPrompt prompt;
     SystemClock clock;
+    TestEnvironment environment;
 };
 
 TEST_F(HeldChequeTest, ALockWaitEndsAfterTheTimeoutWithTheChequeNamedAndNothingHalfWritten)
 {
     HeldCheque held(server, account, 2);
-    ChequeRegister chequeRegister(*db, prompt, clock, 1);
+    ChequeRegister chequeRegister(*db, prompt, clock, environment, 1);
     chequeRegister.setLockTimeout(1);
 
     QElapsedTimer timer;
@@ -119,7 +121,7 @@ TEST_F(HeldChequeTest, AConnectionLostBetweenTheClaimAndTheCommitIsToldNamingThe
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         std::optional<fb::Attachment> station(fb::Attachment::connect(server.params()));
-        ChequeRegister chequeRegister(*station, prompt, clock, 1);
+        ChequeRegister chequeRegister(*station, prompt, clock, environment, 1);
         prompt.clear();
         {
             ServerOutage outage(server);

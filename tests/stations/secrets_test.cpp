@@ -120,7 +120,7 @@ TEST_F(Secrets, TheDatabasePasswordAppearsInNoMessageOutputOrFile)
         SystemClock clock;
         try {
             TDM dm(prompt, environment);
-            ChequeRegister chequeRegister(dm.Conexao(), prompt, clock, 1, dm.TD);
+            ChequeRegister chequeRegister(dm.Conexao(), prompt, clock, environment, 1, dm.TD);
             chequeRegister.RecordPrintedCheque(stationCheque(account, 10), "ESTACAO", true);
         } catch (...) {
             // The refused station ends here, after its message.

@@ -165,7 +165,7 @@ int main(int argc, char **argv)
     try {
         TDM dm(prompt, environment);
         dm.EntityCode = QStringLiteral("1");
-        ChequeRegister chequeRegister(dm.Conexao(), prompt, clock, 1, dm.TD);
+        ChequeRegister chequeRegister(dm.Conexao(), prompt, clock, environment, 1, dm.TD);
         const int first = args[4].toInt();
         const int count = args[5].toInt();
         if (args[1] == QLatin1String("kept"))

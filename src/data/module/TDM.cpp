@@ -169,14 +169,15 @@ void TDM::recordKeptCheques()
         return;
     m_recordingKept = true;
     const auto done = qScopeGuard([this] { m_recordingKept = false; });
-    JournalReplay(*m_conexao, *m_journal, m_prompt, TD).run();
+    JournalReplay(*m_conexao, *m_journal, m_prompt, m_environment, TD).run();
 }
 
 ChequeRegister TDM::chequeRegister(Prompt &prompt, const Clock &clock)
 {
     if (!m_journal)
         Conexao(); // the journal belongs to the database connected
-    return ChequeRegister([this]() -> fb::Attachment & { return Conexao(); }, prompt, clock, EntityCode.toInt(), TD,
+    return ChequeRegister([this]() -> fb::Attachment & { return Conexao(); }, prompt, clock, m_environment,
+                          EntityCode.toInt(), TD,
                           m_journal.get());
 }
 

@@ -35,6 +35,8 @@ public:
     // the cheques the station's journal keeps are recorded first.
     fb::Attachment &Conexao();
     bool isConnected() const;
+    // The station the program runs on, which the ledger's events name.
+    const Environment &environment() const { return m_environment; }
 
     // The register of printed cheques on this connection, for the entity: a cheque printed
     // while the server is out of reach is kept in the station's journal (the program folder),

@@ -17,16 +17,17 @@
 namespace kivo {
 
 ChequeRegister::ChequeRegister(fb::Attachment &attachment, Prompt &prompt, const Clock &clock,
-                               int entityCode, fb::TransactionOptions saveOptions)
-    : m_attachment(&attachment), m_prompt(prompt), m_clock(clock), m_entityCode(entityCode),
+                               const Environment &environment, int entityCode, fb::TransactionOptions saveOptions)
+    : m_attachment(&attachment), m_prompt(prompt), m_clock(clock), m_environment(environment), m_entityCode(entityCode),
       m_saveOptions(recordingOptions(saveOptions))
 {
 }
 
-ChequeRegister::ChequeRegister(ConnectionSource connection, Prompt &prompt, const Clock &clock, int entityCode,
-                               fb::TransactionOptions saveOptions, ChequeJournal *journal)
+ChequeRegister::ChequeRegister(ConnectionSource connection, Prompt &prompt, const Clock &clock,
+                               const Environment &environment, int entityCode, fb::TransactionOptions saveOptions,
+                               ChequeJournal *journal)
     : m_connectionSource(std::move(connection)), m_journal(journal), m_prompt(prompt), m_clock(clock),
-      m_entityCode(entityCode), m_saveOptions(recordingOptions(saveOptions))
+      m_environment(environment), m_entityCode(entityCode), m_saveOptions(recordingOptions(saveOptions))
 {
 }
 
@@ -146,7 +147,7 @@ ChequeRegister::Outcome ChequeRegister::RecordPrintedCheque(const ChequeData &da
                                                        parcel.isEmpty() ? QStringLiteral("0") : parcel,
                                                        texts.amount.toDouble()};
         }
-        RegisterWriter writer(transaction, m_entityCode);
+        RegisterWriter writer(transaction, m_entityCode, m_environment);
         const RegisterWriter::Result result = writer.write(entries.front());
         if (result != RegisterWriter::Result::Recorded) {
             transaction.rollback();
@@ -168,7 +169,7 @@ void ChequeRegister::reviveReprint(const ChequeData &data, const QString &printe
     reportingFailures({}, [&](bool &committing) {
         const RegisterEntry entry = RegisterEntry::forCheque(data, composeCheque(data), printer, m_clock.today());
         fb::Transaction transaction = connection().begin(m_saveOptions);
-        RegisterWriter writer(transaction, m_entityCode);
+        RegisterWriter writer(transaction, m_entityCode, m_environment);
         if (!writer.revive(entry)) {
             transaction.rollback();
             m_prompt.ask({QStringLiteral("Atenção"),
@@ -192,7 +193,7 @@ int ChequeRegister::RecordPrintedCheque(const QList<RegisterEntry> &groupedRows,
         const bool records = ChequeSettings::read(transaction).recordsCheques();
         if (!records && reprints.isEmpty())
             return;
-        RegisterWriter writer(transaction, m_entityCode);
+        RegisterWriter writer(transaction, m_entityCode, m_environment);
         GroupedTally tally;
         for (const RegisterEntry &reprint : reprints)
             tally.revive(writer, reprint);

@@ -14,6 +14,7 @@ namespace kivo {
 
 class ChequeJournal;
 class Clock;
+class Environment;
 class Prompt;
 
 namespace fb {
@@ -23,17 +24,18 @@ class Attachment;
 // The register of printed cheques (CHEQUE_CONTROLE): the duplicate check before a cheque is
 // printed and the recording after every print attempt. Built over what the data module
 // hands in: the connection, the seams, the entity and the save descriptor, to which the
-// recording adds a lock timeout. With the station's journal, a printed cheque the lost
+// recording adds a lock timeout. Every row it records or revives has its events, naming the
+// station of `environment`. With the station's journal, a printed cheque the lost
 // connection kept out of the register is kept there, and counts as printed until recorded.
 class ChequeRegister {
 public:
-    ChequeRegister(fb::Attachment &attachment, Prompt &prompt, const Clock &clock,
+    ChequeRegister(fb::Attachment &attachment, Prompt &prompt, const Clock &clock, const Environment &environment,
                    int entityCode, fb::TransactionOptions saveOptions = {});
     // The connection is asked for on first use, so that a connection that cannot be opened
     // again fails inside the recording, which then keeps the printed cheques in `journal`.
     using ConnectionSource = std::function<fb::Attachment &()>;
-    ChequeRegister(ConnectionSource connection, Prompt &prompt, const Clock &clock, int entityCode,
-                   fb::TransactionOptions saveOptions, ChequeJournal *journal);
+    ChequeRegister(ConnectionSource connection, Prompt &prompt, const Clock &clock, const Environment &environment,
+                   int entityCode, fb::TransactionOptions saveOptions, ChequeJournal *journal);
 
     enum class DuplicateCheck {
         NewCheque, // not in the register: record it after printing
@@ -141,6 +143,7 @@ private:
     ChequeJournal *m_journal = nullptr;
     Prompt &m_prompt;
     const Clock &m_clock;
+    const Environment &m_environment;
     int m_entityCode;
     fb::TransactionOptions m_saveOptions;
 };

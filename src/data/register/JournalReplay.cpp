@@ -13,8 +13,8 @@
 namespace kivo {
 
 JournalReplay::JournalReplay(fb::Attachment &attachment, ChequeJournal &journal, Prompt &prompt,
-                             fb::TransactionOptions saveOptions)
-    : m_attachment(attachment), m_journal(journal), m_prompt(prompt),
+                             const Environment &station, fb::TransactionOptions saveOptions)
+    : m_attachment(attachment), m_journal(journal), m_prompt(prompt), m_station(station),
       m_options(ChequeRegister::recordingOptions(saveOptions))
 {
 }
@@ -30,10 +30,10 @@ void JournalReplay::run()
             if (!entities.contains(entry.entityCode))
                 entities.append(entry.entityCode);
         for (const int entity : entities) {
-            QList<RegisterEntry> cheques;
+            QList<ChequeJournal::Entry> cheques;
             for (const ChequeJournal::Entry &entry : kept)
                 if (entry.entityCode == entity)
-                    cheques.append(entry.cheque);
+                    cheques.append(entry);
             record(entity, cheques, tally);
         }
         tally.otherDatabases = m_journal.otherDatabases();
@@ -58,8 +58,11 @@ void JournalReplay::run()
     tell(tally);
 }
 
-void JournalReplay::record(int entityCode, const QList<RegisterEntry> &cheques, Tally &tally)
+void JournalReplay::record(int entityCode, const QList<ChequeJournal::Entry> &entries, Tally &tally)
 {
+    QList<RegisterEntry> cheques;
+    for (const ChequeJournal::Entry &entry : entries)
+        cheques.append(entry.cheque);
     fb::Transaction transaction = m_attachment.begin(m_options);
     if (!ChequeSettings::read(transaction).recordsCheques()) {
         // The installation records no cheque now: these are let go as any print would be.
@@ -67,10 +70,14 @@ void JournalReplay::record(int entityCode, const QList<RegisterEntry> &cheques, 
         m_journal.forget(cheques);
         return;
     }
-    RegisterWriter writer(transaction, entityCode);
+    RegisterWriter writer(transaction, entityCode, m_station);
     QList<RegisterEntry> recorded, found;
-    for (const RegisterEntry &cheque : cheques) {
-        switch (writer.write(cheque)) {
+    for (const ChequeJournal::Entry &entry : entries) {
+        const RegisterEntry &cheque = entry.cheque;
+        // The event is written now; when the cheque was printed is what the station kept.
+        const QString printedAt = QStringLiteral("Impresso em %1 sem conexão com o servidor; gravado depois")
+                                      .arg(entry.keptAt.toString(QStringLiteral("dd/MM/yyyy hh:mm")));
+        switch (writer.write(cheque, printedAt)) {
         case RegisterWriter::Result::Recorded:
             recorded.append(cheque);
             break;

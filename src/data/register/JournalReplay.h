@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChequeJournal.h"
 #include "RegisterEntry.h"
 #include "firebird/Transaction.h"
 
@@ -8,7 +9,7 @@
 
 namespace kivo {
 
-class ChequeJournal;
+class Environment;
 class Prompt;
 
 namespace fb {
@@ -23,7 +24,7 @@ class Attachment;
 class JournalReplay {
 public:
     // `saveOptions`: the descriptor of the saves; the recording adds its lock timeout.
-    JournalReplay(fb::Attachment &attachment, ChequeJournal &journal, Prompt &prompt,
+    JournalReplay(fb::Attachment &attachment, ChequeJournal &journal, Prompt &prompt, const Environment &station,
                   fb::TransactionOptions saveOptions);
 
     void run();
@@ -39,12 +40,13 @@ private:
         QList<RegisterEntry> unrecorded; // left by the failure
         QList<QPair<QString, int>> otherDatabases;
     };
-    void record(int entityCode, const QList<RegisterEntry> &cheques, Tally &tally);
+    void record(int entityCode, const QList<ChequeJournal::Entry> &entries, Tally &tally);
     void tell(const Tally &tally);
 
     fb::Attachment &m_attachment;
     ChequeJournal &m_journal;
     Prompt &m_prompt;
+    const Environment &m_station;
     fb::TransactionOptions m_options;
 };
 

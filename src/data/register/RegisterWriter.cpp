@@ -33,7 +33,7 @@ QString insertSql()
     QStringList marks{QStringLiteral("GEN_ID(GEN_CHEQUES, 1)")};
     for (qsizetype i = 1; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-    return QStringLiteral("INSERT INTO CHEQUE_CONTROLE (%1) VALUES (%2)")
+    return QStringLiteral("INSERT INTO CHEQUE_CONTROLE (%1) VALUES (%2) RETURNING NUMERO")
         .arg(columns.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
 }
 
@@ -42,19 +42,22 @@ QVariantList identityOf(const RegisterEntry &entry)
     return RegisterWriter::sameChequeParams(entry.bankCode, entry.agency, entry.account, entry.chequeNumber);
 }
 
-// A reprint makes the cheque's rows live again, but never a row a void holds: a voided leaf
-// stays consumed. A database without the ledger has no voids.
-fb::Statement reviveStatement(fb::Transaction &transaction)
+LeafKey leafOf(const RegisterEntry &entry)
 {
-    // Live rows are left as they are: rewriting them would only give them new versions,
-    // whose pages the database writes through to the disk.
-    const QString revive = QStringLiteral("UPDATE CHEQUE_CONTROLE SET EXCLUIDO = NULL WHERE ")
-        + RegisterWriter::sameChequeCondition() + QStringLiteral(" AND EXCLUIDO IS NOT NULL");
-    if (auto guarded = prepareIfPresent(transaction, revive + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM "
-                                                                           "CHEQUE_INUTILIZADO V WHERE V.NUMERO = "
-                                                                           "CHEQUE_CONTROLE.NUMERO)")))
+    return LeafKey::of(entry.bankCode, entry.agency, entry.account, entry.chequeNumber);
+}
+
+// A reprint makes the cheque's rows live again, but never a row a void holds: a voided leaf
+// stays consumed. A database without the ledger has no voids. `head` is a statement on the
+// cheque's rows, ending with their condition.
+fb::Statement onRevivableRows(fb::Transaction &transaction, const QString &head, const QString &tail = {})
+{
+    const QString rows = head + RegisterWriter::sameChequeCondition();
+    if (auto guarded = prepareIfPresent(transaction, rows + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM "
+                                                                          "CHEQUE_INUTILIZADO V WHERE V.NUMERO = "
+                                                                          "CHEQUE_CONTROLE.NUMERO)") + tail))
         return std::move(*guarded);
-    return fb::Statement(transaction, revive);
+    return fb::Statement(transaction, rows + tail);
 }
 
 } // namespace
@@ -73,14 +76,14 @@ QVariantList RegisterWriter::sameChequeParams(const QString &bankCode, const QSt
     return {chequeNumber.left(30), bankCode.left(10), agency.left(30), account.left(30)};
 }
 
-RegisterWriter::RegisterWriter(fb::Transaction &transaction, int entityCode)
+RegisterWriter::RegisterWriter(fb::Transaction &transaction, int entityCode, const Environment &station)
     : m_transaction(transaction), m_entityCode(entityCode),
       m_savepoint(transaction, QStringLiteral("SAVEPOINT KIVO_REGISTRO")),
       m_rollbackToSavepoint(transaction, QStringLiteral("ROLLBACK TO SAVEPOINT KIVO_REGISTRO")),
       m_releaseSavepoint(transaction, QStringLiteral("RELEASE SAVEPOINT KIVO_REGISTRO ONLY")),
       m_claim(prepareIfPresent(transaction, claimChequeSql)),
       m_lookup(transaction, QStringLiteral("SELECT FIRST 1 NUMERO FROM CHEQUE_CONTROLE WHERE ") + sameChequeCondition()),
-      m_insert(transaction, insertSql())
+      m_insert(transaction, insertSql()), m_events(transaction, station)
 {
     fb::Statement shape(transaction, QStringLiteral("SELECT * FROM CHEQUE_CONTROLE WHERE NUMERO IS NULL"));
     for (const fb::ColumnInfo &column : shape.columns())
@@ -88,13 +91,13 @@ RegisterWriter::RegisterWriter(fb::Transaction &transaction, int entityCode)
             m_columnSizes.insert(column.name, int(column.length));
 }
 
-RegisterWriter::Result RegisterWriter::write(const RegisterEntry &entry)
+RegisterWriter::Result RegisterWriter::write(const RegisterEntry &entry, const QString &description)
 {
     m_savepoint.execute();
     try {
         const Result result = claim(entry);
         if (result == Result::Recorded) {
-            insert(entry);
+            m_events.record(ChequeEventLog::Event::Printed, leafOf(entry), insert(entry), description);
             m_releaseSavepoint.execute();
         } else {
             m_rollbackToSavepoint.execute();
@@ -111,11 +114,26 @@ RegisterWriter::Result RegisterWriter::write(const RegisterEntry &entry)
 
 bool RegisterWriter::revive(const RegisterEntry &entry)
 {
-    if (!m_revive)
-        m_revive = reviveStatement(m_transaction);
+    if (!m_revive) {
+        // Live rows are left as they are: rewriting them would only give them new versions,
+        // whose pages the database writes through to the disk.
+        m_revive = onRevivableRows(m_transaction, QStringLiteral("UPDATE CHEQUE_CONTROLE SET EXCLUIDO = NULL WHERE "),
+                                   QStringLiteral(" AND EXCLUIDO IS NOT NULL"));
+        m_reviveRows = onRevivableRows(m_transaction, QStringLiteral("SELECT NUMERO, EXCLUIDO FROM CHEQUE_CONTROLE WHERE "),
+                                       QStringLiteral(" ORDER BY NUMERO"));
+    }
     m_savepoint.execute();
     try {
+        QList<std::pair<int, bool>> rows; // NUMERO, and whether it was deleted
+        m_reviveRows->execute(identityOf(entry));
+        while (m_reviveRows->next())
+            rows.append({m_reviveRows->value(0).toInt(), m_reviveRows->value(1).toString() == u"S"});
         m_revive->execute(identityOf(entry));
+        for (const auto &[numero, wasDeleted] : std::as_const(rows)) {
+            m_events.record(ChequeEventLog::Event::Reprinted, leafOf(entry), numero);
+            if (wasDeleted)
+                m_events.record(ChequeEventLog::Event::Restored, leafOf(entry), numero);
+        }
         m_releaseSavepoint.execute();
         return true;
     } catch (const DatabaseError &error) {
@@ -154,12 +172,13 @@ bool RegisterWriter::isRegistered(const RegisterEntry &entry)
     return found;
 }
 
-void RegisterWriter::insert(const RegisterEntry &entry)
+int RegisterWriter::insert(const RegisterEntry &entry)
 {
     QVariantList values{m_entityCode, entry.date, entry.amount};
     for (const RegisterEntry::TextColumn &column : RegisterEntry::textColumns())
         values << text(QString::fromLatin1(column.name), entry.*column.member);
     m_insert.execute(values);
+    return m_insert.value(0).toInt();
 }
 
 QVariant RegisterWriter::text(const QString &column, const QString &value) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "firebird/Statement.h"
+#include "ledger/ChequeEventLog.h"
 
 #include <QHash>
 #include <QString>
@@ -8,6 +9,7 @@
 
 namespace kivo {
 
+class Environment;
 struct RegisterEntry;
 
 namespace fb {
@@ -17,7 +19,8 @@ class Transaction;
 // Writes rows of the register of printed cheques inside one transaction, each row under a
 // savepoint of its own: a row the database refuses, or one another station holds, is undone
 // alone and the rows before it stay. The statements are prepared once per transaction, so
-// that a grouped run of a thousand cheques costs a thousand executions, not prepares.
+// that a grouped run of a thousand cheques costs a thousand executions, not prepares. Each
+// row recorded or revived has its events written under the same savepoint, naming `station`.
 class RegisterWriter {
 public:
     enum class Result {
@@ -28,7 +31,7 @@ public:
         Refused,                  // the database refused the row (see refusal())
     };
 
-    RegisterWriter(fb::Transaction &transaction, int entityCode);
+    RegisterWriter(fb::Transaction &transaction, int entityCode, const Environment &station);
 
     // The condition that finds a cheque's rows (bank, agency, account and number compared in
     // capitals, deleted rows included) and its parameters.
@@ -36,12 +39,13 @@ public:
     static QVariantList sameChequeParams(const QString &bankCode, const QString &agency,
                                          const QString &account, const QString &chequeNumber);
 
-    // Takes the cheque's key row, looks for the cheque and, when it is new, inserts its row.
-    // Anything but Recorded leaves nothing of the row behind. A lost connection is raised as
-    // the DatabaseError it is.
-    Result write(const RegisterEntry &entry);
-    // Makes every row of a reprinted cheque live again; false, leaving them as they were, when
-    // the database refused (see refusal()). A lost connection is raised.
+    // Takes the cheque's key row, looks for the cheque and, when it is new, inserts its row
+    // with its "printed" event (`description` says more of it). Anything but Recorded leaves
+    // nothing of the row behind. A lost connection is raised as the DatabaseError it is.
+    Result write(const RegisterEntry &entry, const QString &description = {});
+    // Makes every row of a reprinted cheque live again, each with its "reprinted" event and a
+    // deleted one with its "restored" event too; false, leaving them as they were, when the
+    // database refused (see refusal()). A lost connection is raised.
     bool revive(const RegisterEntry &entry);
     // The database's text for the last Refused row.
     QString refusal() const { return m_refusal; }
@@ -54,7 +58,7 @@ private:
     // in the register; otherwise why not.
     Result claim(const RegisterEntry &entry);
     bool isRegistered(const RegisterEntry &entry);
-    void insert(const RegisterEntry &entry);
+    int insert(const RegisterEntry &entry); // the row's NUMERO
     QVariant text(const QString &column, const QString &value) const;
 
     fb::Transaction &m_transaction;
@@ -65,7 +69,9 @@ private:
     std::optional<fb::Statement> m_claim;
     fb::Statement m_lookup;
     fb::Statement m_insert;
-    std::optional<fb::Statement> m_revive; // prepared by the first revive
+    std::optional<fb::Statement> m_revive;      // prepared by the first revive
+    std::optional<fb::Statement> m_reviveRows; // the rows a revive reaches, and whether deleted
+    ChequeEventLog m_events;
     QHash<QString, int> m_columnSizes;
     QString m_refusal;
 };
