@@ -9,7 +9,8 @@ AfterPrint AfterPrint::of(PrintOutcome outcome)
 {
     AfterPrint after;
     after.stampDocument = outcome.delivery == Delivery::Printed;
-    after.record = outcome.reachedThePrinter();
+    after.record = outcome.delivery == Delivery::Printed;
+    after.askAboutLeaf = outcome.delivery == Delivery::DeviceFailure;
     after.aftermath = outcome.aftermath;
     return after;
 }

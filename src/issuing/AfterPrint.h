@@ -11,14 +11,15 @@ class PrintScreenPort;
 // what each kind's answers mean): the single cheque, the grouped run and the copies decide
 // here and nowhere else.
 //
-// | delivery       | stamp the document, focus the next | record in the register |
-// |----------------|------------------------------------|------------------------|
-// | not sent       | no                                 | no                     |
-// | printed        | yes                                | yes                    |
-// | device failure | no (the number may not be on paper)| yes (the leaf may be spoiled) |
+// | delivery       | stamp the document, focus the next | record in the register | ask about the leaf |
+// |----------------|------------------------------------|------------------------|--------------------|
+// | not sent       | no                                 | no                     | no                 |
+// | printed        | yes                                | yes                    | no                 |
+// | device failure | no (the number may not be on paper)| no                     | yes (it may be spoiled: SpoiledLeafQuestion; a database without the ledger records it as printed) |
 struct AfterPrint {
     bool stampDocument = false;
     bool record = false;
+    bool askAboutLeaf = false;
     Aftermath aftermath = Aftermath::None;
 
     static AfterPrint of(PrintOutcome outcome);

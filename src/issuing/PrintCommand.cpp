@@ -133,7 +133,7 @@ void PrintCommand::run(const PrintRequest &request)
     // 10. recording
     if (after.record)
         record(run);
-    leaf.giveBackUnless(run.outcome.reachedThePrinter());
+    leaf.giveBackUnless(after.record || (after.askAboutLeaf && leafSpentAfterFailure(run)));
     if (failure && !failureShown)
         std::rethrow_exception(failure);
     after.finish(m_screen);
@@ -238,7 +238,7 @@ void PrintCommand::print(Run &run)
     switch (run.request.printer()) {
     case PrinterKind::Shalter:
         run.outcome = face.printShalter(cheque);
-        return;
+        break;
     case PrinterKind::Matricial:
     case PrinterKind::Slip:
         printOnMatrix(run);
@@ -250,23 +250,24 @@ void PrintCommand::print(Run &run)
         return;
     case PrinterKind::Sotomaq:
         run.outcome = face.printSotomaq(cheque, options, ChequeSettings::read(m_dm.Conexao()).copy);
-        return;
+        break;
     case PrinterKind::Chronos:
         run.outcome = face.printChronos(cheque, options, ChequeSettings::read(m_dm.Conexao()).copy);
-        return;
+        break;
     case PrinterKind::Elgin:
         run.outcome = face.printElgin(cheque, options);
-        return;
+        break;
     case PrinterKind::Menno:
         run.outcome = face.printMenno(cheque, options);
-        return;
+        break;
     case PrinterKind::PertoChek:
         printPertoChek(run);
         return;
     case PrinterKind::Bematech:
         run.outcome = face.printBematech(cheque, options);
-        return;
+        break;
     }
+    run.deviceError = face.lastError();
 }
 
 void PrintCommand::printOnMatrix(Run &run)
@@ -292,7 +293,9 @@ void PrintCommand::printOnMatrix(Run &run)
     std::optional<LayoutLefts> lefts;
     if (bankHasLayout(bank))
         lefts = ChequeLayout::read(m_dm.Conexao(), bank).left;
-    run.outcome = ChequeFacePrinter(m_context).printTextMode(run.cheque, options, lefts);
+    ChequeFacePrinter face(m_context);
+    run.outcome = face.printTextMode(run.cheque, options, lefts);
+    run.deviceError = face.lastError();
 }
 
 void PrintCommand::printPertoChek(Run &run)
@@ -313,6 +316,7 @@ void PrintCommand::printPertoChek(Run &run)
         run.outcome = perto.PertoChek128Kb(run.cheque, options);
     else if (options.optPertoLPT)
         run.outcome = perto.PertoChek_Paralela(run.cheque, options);
+    run.deviceError = perto.lastError();
 }
 
 bool PrintCommand::orderLineTakesNumber(const Run &run)
@@ -347,27 +351,6 @@ QString PrintCommand::nextChequeField(const QString &startArgument, std::optiona
     if (kind == SourceKind::RevenueRefund)
         return QStringLiteral("edReceita");
     return QStringLiteral("edOrdem");
-}
-
-void PrintCommand::record(const Run &run)
-{
-    // A new cheque is recorded, a reprint's rows made live again.
-    ChequeRegister chequeRegister = m_dm.chequeRegister(*m_context.prompt, *m_context.clock);
-    const QString printer = QString::fromUtf8(printerKindInfo(run.request.printer()).storedText);
-    chequeRegister.RecordPrintedCheque(run.cheque, printer, run.newCheque, run.words);
-}
-
-bool PrintCommand::showFailure(std::exception_ptr failure)
-{
-    if (!failure)
-        return true;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ProgramTermination &) {
-        return false;
-    } catch (...) {
-        return UnhandledErrorHandler::handle(m_screen.window(), failure);
-    }
 }
 
 std::optional<PersonalizedLayout> PrintCommand::personalizedLayout(const QString &bank)

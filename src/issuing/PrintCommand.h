@@ -55,9 +55,13 @@ private:
         QDate date;
         AmountLines words; // the amount in words as the chosen printer prints it
         PrintOutcome outcome;
+        QString deviceError; // what the device told of its failure
     };
 
     bool mandatoryFieldsFilled(const PrintRequest &request);
+    // After a device failure: the clerk says whether the leaf was spoiled (voided) or is free
+    // again; true when the leaf is spent.
+    bool leafSpentAfterFailure(const Run &run);
     // False, after saying why, when the chosen printer cannot print the cheque's amount, in
     // figures or whole in words; else the words as that printer prints them.
     bool amountPrintable(const Run &run, AmountLines &words);

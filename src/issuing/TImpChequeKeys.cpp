@@ -1,4 +1,5 @@
 #include "TImpCheque.h"
+#include "DocumentLoading.h"
 
 #include "CommitmentLoader.h"
 #include "BankAccountLoader.h"

@@ -5,6 +5,7 @@
 #include "PrintFixture.h"
 
 #include "AfterPrint.h"
+#include "SpoiledLeafQuestion.h"
 #include "module/ProgramTermination.h"
 
 namespace kivo::test {
@@ -36,7 +37,8 @@ protected:
 // --- every printer kind and what its outcome does -------------------------------------------
 
 // Printed: recorded, the order line stamped with today, the focus on the next order. Not sent:
-// nothing. A device failure: recorded (the leaf may be spoiled), not stamped. The Perto Chek's
+// nothing. A device failure: the clerk is asked whether the leaf was spoiled, naming the
+// device's error; unanswered (No, the default) nothing is recorded or stamped. The Perto Chek's
 // failed sends close the screen, its port not opened on the serial line ends the program.
 TEST_F(PrintPath, EveryPrinterKindsOutcomeDecidesRecordStampAndScreen)
 {
@@ -105,7 +107,7 @@ TEST_F(PrintPath, EveryPrinterKindsOutcomeDecidesRecordStampAndScreen)
             c.setUp(screen.held, pdfs);
         command(screen).run();
 
-        const bool recordedIt = c.expect != NotSent;
+        const bool recordedIt = c.expect == Printed;
         const auto rows = recorded();
         ASSERT_EQ(rows.size(), recordedIt ? 1u : 0u);
         if (recordedIt) {
@@ -125,8 +127,36 @@ TEST_F(PrintPath, EveryPrinterKindsOutcomeDecidesRecordStampAndScreen)
             EXPECT_EQ(texts.first(), QString::fromUtf8(c.firstMessage));
         }
         EXPECT_EQ(texts.join(u'|').contains(saved), recordedIt) << texts.join(u'|').toStdString();
+        EXPECT_EQ(texts.join(u'|').contains(QStringLiteral("A folha do cheque 850002 foi inutilizada?")),
+                  c.expect == DeviceFailure)
+            << texts.join(u'|').toStdString();
         EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
     }
+}
+
+// Sim to the leaf question after a device failure voids the leaf as spoiled in the printer,
+// naming the device's error, and leaves no register row: the number is never offered again.
+TEST_F(PrintPath, ALeafTheDeviceSpoiledIsVoidedNotRecorded)
+{
+    execute(QStringLiteral("DELETE FROM CHEQUE_CONTROLE WHERE NUMERO > 3"));
+    simulate({{"Imprecheq_ImprimeCheque", {0}}});
+    prompt.clear();
+    prompt.answer(Ok);  // the device's own message
+    prompt.answer(Yes); // the leaf question
+    PlainPrintScreen screen;
+    screen.held = order52Request(PrinterKind::Elgin);
+    command(screen).run();
+
+    EXPECT_TRUE(recorded().empty());
+    fb::Transaction t = dm.Conexao().begin();
+    const auto voids = fb::queryRows(t, QStringLiteral("SELECT MOTIVO, NUMERO, DESCRICAO FROM CHEQUE_INUTILIZADO "
+                                                       "WHERE BANCO = '001' AND CONTA = '1234-5' AND CHEQUE = '850002'"));
+    t.commit();
+    ASSERT_EQ(voids.size(), 1u) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(voids[0][0].toString(), "I");
+    EXPECT_TRUE(voids[0][1].isNull());
+    EXPECT_TRUE(voids[0][2].toString().contains(QStringLiteral("Impressora Não Disponível"))) << voids[0][2].toString().toStdString();
+    EXPECT_FALSE(prompt.texts().join(u'|').contains(QStringLiteral("salvo na lista")));
 }
 
 // The one table the three commands decide by.
@@ -136,17 +166,19 @@ TEST(AfterPrintTable, EachDeliveryStampsAndRecordsAsTheTableSays)
         PrintOutcome outcome;
         bool stamp;
         bool record;
+        bool askAboutLeaf;
     } cases[] = {
-        {PrintOutcome::notSent(), false, false},
-        {PrintOutcome::notSent(Aftermath::CloseScreen), false, false},
-        {PrintOutcome::printed(), true, true},
-        {PrintOutcome::ofPrintCall(false), false, true},
-        {PrintOutcome::ofPrintCall(false, Aftermath::CloseScreen), false, true},
+        {PrintOutcome::notSent(), false, false, false},
+        {PrintOutcome::notSent(Aftermath::CloseScreen), false, false, false},
+        {PrintOutcome::printed(), true, true, false},
+        {PrintOutcome::ofPrintCall(false), false, false, true},
+        {PrintOutcome::ofPrintCall(false, Aftermath::CloseScreen), false, false, true},
     };
     for (const auto &c : cases) {
         const AfterPrint after = AfterPrint::of(c.outcome);
         EXPECT_EQ(after.stampDocument, c.stamp);
         EXPECT_EQ(after.record, c.record);
+        EXPECT_EQ(after.askAboutLeaf, c.askAboutLeaf);
         EXPECT_EQ(after.aftermath, c.outcome.aftermath);
     }
     EXPECT_EQ(AfterPrint::outcomeOf(SentPages{}), PrintOutcome::notSent());
@@ -155,9 +187,9 @@ TEST(AfterPrintTable, EachDeliveryStampsAndRecordsAsTheTableSays)
     EXPECT_EQ(AfterPrint::outcomeOf(one), PrintOutcome::printed());
 
     PlainPrintScreen screen;
-    AfterPrint{false, false, Aftermath::CloseScreen}.finish(screen);
+    AfterPrint{false, false, false, Aftermath::CloseScreen}.finish(screen);
     EXPECT_TRUE(screen.closed);
-    EXPECT_THROW(AfterPrint({false, false, Aftermath::EndProgram}).finish(screen), ProgramTermination);
+    EXPECT_THROW(AfterPrint({false, false, false, Aftermath::EndProgram}).finish(screen), ProgramTermination);
 }
 
 // --- the amount and date read once ------------------------------------------------------------

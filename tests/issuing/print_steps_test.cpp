@@ -115,8 +115,8 @@ TEST_F(PrintSteps, AnOrderLineWithoutAChequeNumberIsNumberedByThePrint)
 
 // One rule on every printer kind: what stopped before the printer was asked to print (a port,
 // the bank's programming, a field refused) is not a printed cheque: no register row, no
-// "salvo". A failure of the print call itself is recorded, since its leaf may be spoiled, after
-// the failure was told. Neither stamps the order line. The Perto Chek's failed sends still
+// "salvo". A failure of the print call itself asks, after the failure was told, whether its
+// leaf was spoiled; unanswered (No) nothing is recorded. Neither stamps the order line. The Perto Chek's failed sends still
 // close the screen.
 TEST_F(PrintSteps, OnlyWhatReachedThePrinterIsRecordedAndTheFailureIsToldFirst)
 {
@@ -142,11 +142,11 @@ TEST_F(PrintSteps, OnlyWhatReachedThePrinterIsRecordedAndTheFailureIsToldFirst)
          false, true},
         {"MatrixPortNotConfigured", "ckMatricial", {}, {"LPT1"}, nullptr, false, false},
         {"ElginPrintCallFailed", "ckELGIN", {{"Imprecheq_ImprimeCheque", {0}}}, {},
-         "Impressora Não Disponível ( impressão )", true, false},
-        {"SotomaqPrintCallFailed", "CkSotomaq", {{"PLUS_ImprimeCheque", {0}}}, {}, "Erro na Impressão do Cheque", true,
+         "Impressora Não Disponível ( impressão )", false, false},
+        {"SotomaqPrintCallFailed", "CkSotomaq", {{"PLUS_ImprimeCheque", {0}}}, {}, "Erro na Impressão do Cheque", false,
          false},
         {"PertoChekValueFailed", "RBPerto_Chek", {{"EnvComm", {1, 1, 1, 0}}}, {},
-         "Erro na transmissão do comando \"VALOR\" !", true, true},
+         "Erro na transmissão do comando \"VALOR\" !", false, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

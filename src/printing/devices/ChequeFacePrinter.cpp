@@ -27,6 +27,7 @@ const QString ApplicationTitle = QStringLiteral("Cheque");
 
 void ChequeFacePrinter::showError(const QString &text)
 {
+    m_lastError = text;
     m_context.prompt->show(ApplicationTitle, text);
 }
 

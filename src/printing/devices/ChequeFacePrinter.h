@@ -33,6 +33,9 @@ public:
     PrintOutcome printTextMode(const ChequeData &data, const PrinterOptions &options,
                                const std::optional<LayoutLefts> &layout);
 
+    // The last error the device's routine told the clerk; empty when none.
+    const QString &lastError() const { return m_lastError; }
+
 private:
     void CopyPrompt(const ChequeData &data, int port, const QString &copySetting);
     // False, after showing the port's message, when the bytes could not be written.
@@ -40,6 +43,7 @@ private:
     void showError(const QString &text);
 
     AppContext &m_context;
+    QString m_lastError;
 };
 
 } // namespace kivo

@@ -46,6 +46,7 @@ QString parallelPort(int lptItem)
 
 void PertoChekPrinter::showError(const QString &text, bool withIcon)
 {
+    m_lastError = text;
     m_context.prompt->show(ErrorCaption, text, withIcon ? PromptIcon::Error : PromptIcon::None);
 }
 

@@ -36,6 +36,9 @@ public:
     void ImprimirTxtTeste(const ChequeData &data);
     void ImprimirTxtTesteCopia(const ChequeData &data);
 
+    // The last error the device's routine told the clerk; empty when none.
+    const QString &lastError() const { return m_lastError; }
+
 private:
     bool openSerial(const QString &settings);
     bool enableParallel(const QString &port);
@@ -52,6 +55,7 @@ private:
     void writeTestFile(const QString &fileName, const QStringList &lines);
 
     AppContext &m_context;
+    QString m_lastError;
 };
 
 } // namespace kivo
