@@ -67,8 +67,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # is the embedded engine of a local database, and the platform plugins let Qt open a window.
 # cups-client gives "lp", through which matrix jobs reach a system printer; passwd gives
 # groupadd to the installation script; firebird3.0-utils gives isql-fb to the database upgrade.
+# libcups2 is the spooler's library, asked by the printing about a queue and a job's answer;
+# each library the program links is named, as tests/packaging checks.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6, libstdc++6, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6serialport6 (>= 6.4), qt6-qpa-plugins, libfbclient2, firebird3.0-server-core, fonts-liberation, cups-client, passwd, qt6-translations-l10n, firebird3.0-utils")
+    "libc6, libstdc++6, libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6serialport6 (>= 6.4), libcups2, qt6-qpa-plugins, libfbclient2, firebird3.0-server-core, fonts-liberation, cups-client, passwd, qt6-translations-l10n, firebird3.0-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/packaging/control/postinst
                                       ${CMAKE_BINARY_DIR}/packaging/control/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -47,12 +47,23 @@ for path in usr/lib/kivo-cheque/kivo-cheque usr/share/applications/kivo-cheque.d
 done
 [ -x "$root/usr/bin/kivo-cheque" ] || fail "lançador do programa"
 for script in postinst postrm; do
-  dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -qx "./$script" || fail "script $script ausente"
+  # grep reads the whole list: one that stops at the first match could leave tar writing to a
+  # closed pipe, and the pipeline would fail for a script that is there.
+  dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -x "./$script" >/dev/null || fail "script $script ausente"
 done
 grep -qx 'Exec=kivo-cheque ok' "$root/usr/share/applications/kivo-cheque.desktop" || fail "entrada de menu"
 if missing="$(ldd "$root/usr/lib/kivo-cheque/kivo-cheque" | grep 'not found')"; then
   fail "bibliotecas não encontradas: $missing"
 fi
+# Each library the program links comes from a package its dependencies name, not from one that
+# another dependency happens to bring along today.
+named=" $(tr ',' '\n' <<<"$depends" | sed 's/(.*)//; s/ //g' | tr '\n' ' ') "
+for library in $(objdump -p "$root/usr/lib/kivo-cheque/kivo-cheque" | awk '$1 == "NEEDED" {print $2}'); do
+  path="$(PATH="$PATH:/usr/sbin:/sbin" ldconfig -p | awk -v l="$library" '$1 == l {print $NF; exit}')"
+  owner="$(dpkg -S "/usr$path" 2>/dev/null || dpkg -S "$path" 2>/dev/null)" || fail "biblioteca $library sem pacote"
+  package="${owner%%:*}"
+  [[ "$named" == *" $package "* ]] || fail "a biblioteca $library vem de $package, que as dependências não citam: $depends"
+done
 
 status=0
 mkdir "$work/estacao"

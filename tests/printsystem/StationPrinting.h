@@ -1,7 +1,9 @@
 #pragma once
 
 #include "PrintFixture.h"
+#include "TFRMBancos.h"
 #include "TestPrinters.h"
+#include "TfrmChequeRel.h"
 
 #include "matrix/MatrixPreviewDialog.h"
 #include "matrix/MatrixPrinter.h"
@@ -50,6 +52,27 @@ protected:
             s.chVis->setChecked(false);
         }
         pressPrint(s);
+    }
+
+    // The printed-cheques register's list of every cheque it holds, found by a search without
+    // a filter and printed on the page printer.
+    void printRegisterList()
+    {
+        TfrmChequeRel screen(context, dm, *reports);
+        screen.show();
+        auto *search = screen.findChild<QPushButton *>(QStringLiteral("frm_Cheque_Rel"));
+        auto *printList = screen.findChild<QAction *>(QStringLiteral("ImprimirnaImpressoraSelecionada1"));
+        ASSERT_TRUE(search && printList);
+        QTest::mouseClick(search, Qt::LeftButton);
+        printList->trigger();
+    }
+
+    // The bank register's list of the banks, printed on the page printer.
+    void printBankList()
+    {
+        TFRMBancos screen(context, dm);
+        screen.show();
+        QTest::mouseClick(screen.btnImprimir, Qt::LeftButton);
     }
 
     TestPrinters printers = *TestPrinters::fromEnvironment();

@@ -118,6 +118,26 @@ TEST_P(SpoolerFaults, ThePersonalisedMatrixChequeIsToldAsNotPrintedAndNotRecorde
     expectNothingPrinted(printers.matrixQueue, printers.matrixJobs, before);
 }
 
+TEST_P(SpoolerFaults, TheRegisterListAndTheBankListAreToldAsNotPrinted)
+{
+    const struct {
+        const char *name;
+        std::function<void()> print;
+    } lists[] = {
+        {"register list", [this] { printRegisterList(); }},
+        {"bank list", [this] { printBankList(); }},
+    };
+    for (const auto &list : lists) {
+        SCOPED_TRACE(list.name);
+        prompt.clear();
+        errors.clear();
+        const qsizetype before = TestPrinters::jobs(printers.laserJobs).size();
+        breakOnPrinting(printers.laserQueue, printers.laserJobs);
+        list.print();
+        expectNothingPrinted(printers.laserQueue, printers.laserJobs, before);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, SpoolerFaults, ::testing::ValuesIn(faults),
                          [](const auto &info) { return std::string(info.param.name); });
 

@@ -84,6 +84,33 @@ TEST_F(StationPrinting, ThePageCopyAndHistoryGoToTheQueueChosen)
     EXPECT_TRUE(recorded().empty());
 }
 
+// The register's list of printed cheques and the bank register's list, on the page printer
+// chosen; neither prints or records a cheque.
+TEST_F(StationPrinting, TheRegisterListAndTheBankListGoToTheQueueChosen)
+{
+    const struct {
+        const char *name;
+        std::function<void()> print;
+        QStringList words;
+    } cases[] = {
+        {"register list", [this] { printRegisterList(); },
+         {QString::fromUtf8("Relação"), "850001", "000777", "AGUIA", "CONCEICAO"}},
+        {"bank list", [this] { printBankList(); },
+         {"BANCOS", "CADASTRADOS", QString::fromUtf8("ATLÂNTICO"), "PLANALTO"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = TestPrinters::jobs(printers.laserJobs).size();
+        c.print();
+        const QStringList words = wordsOf(TestPrinters::nextJob(printers.laserJobs, before));
+        for (const QString &word : c.words)
+            EXPECT_TRUE(words.contains(word)) << word.toStdString() << ": " << words.join(u' ').toStdString();
+        EXPECT_EQ(TestPrinters::jobs(printers.laserJobs).size(), before + 1);
+    }
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(recorded().empty());
+}
+
 // The personalised layouts' test cheque and guide page, printed from their preview.
 TEST_F(StationPrinting, TheTestChequeAndGuidePageGoRawToTheStationsMatrixQueue)
 {
