@@ -136,7 +136,7 @@ TEST_F(KeptChequesTest, AKeptChequeCountsAsPrintedUntilTheRegisterHoldsIt)
     EXPECT_EQ(prompt.texts(), (QStringList{kept, kept}));
     EXPECT_EQ(prompt.shown().front().message.defaultButton, No);
     EXPECT_EQ(chequeRegister.checkDuplicate(cheque("900002")), ChequeRegister::DuplicateCheck::NewCheque);
-    const auto registered = chequeRegister.registeredCheque("001", "0123-4", "1234-5", "900001");
+    const auto registered = chequeRegister.registeredCheques({{"001", "0123-4", "1234-5", "900001"}}).front();
     ASSERT_TRUE(registered);
     EXPECT_TRUE(registered->kept);
     EXPECT_EQ(registered->amount, 1234.56);

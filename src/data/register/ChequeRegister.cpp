@@ -89,14 +89,6 @@ ChequeRegister::DuplicateCheck ChequeRegister::checkDuplicate(const ChequeData &
     return DuplicateCheck::Reprint;
 }
 
-std::optional<ChequeRegister::RegisteredCheque> ChequeRegister::registeredCheque(const QString &bankCode,
-                                                                                 const QString &agency,
-                                                                                 const QString &account,
-                                                                                 const QString &chequeNumber)
-{
-    return registeredCheques({{bankCode, agency, account, chequeNumber}}).front();
-}
-
 QList<std::optional<ChequeRegister::RegisteredCheque>> ChequeRegister::registeredCheques(const QList<ChequeKey> &cheques)
 {
     QList<std::optional<RegisteredCheque>> out;

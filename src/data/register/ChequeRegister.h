@@ -60,9 +60,7 @@ public:
         bool deleted = false;
         bool kept = false; // printed, and waiting in the station's journal to be recorded
     };
-    std::optional<RegisteredCheque> registeredCheque(const QString &bankCode, const QString &agency,
-                                                     const QString &account, const QString &chequeNumber);
-    // The same for many cheques at once, in their order, in one transaction.
+    // Looked up for many cheques at once, in their order, in one transaction.
     struct ChequeKey {
         QString bankCode;
         QString agency;
