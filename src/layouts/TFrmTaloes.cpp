@@ -136,7 +136,10 @@ void TFrmTaloes::buildControls()
     range->addWidget(new QLabel(QStringLiteral("até"), pnlInutilizar));
     range->addWidget(edInutAte);
     range->addStretch();
-    voidForm->addRow(QStringLiteral("&Da folha:"), range);
+    // A row of two fields gets no buddy from the form: the label names the first one.
+    auto *rangeLabel = new QLabel(QStringLiteral("&Da folha:"), pnlInutilizar);
+    rangeLabel->setBuddy(edInutDe);
+    voidForm->addRow(rangeLabel, range);
     cbMotivo = new QComboBox(pnlInutilizar);
     cbMotivo->setObjectName(QStringLiteral("cbMotivo"));
     for (const LeafVoids::Reason reason : LeafVoids::reasons())

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -92,6 +93,9 @@ protected:
                 preview->reject(); // the user closes the preview
             }
         } else if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
+            // The file is the dialog's last printer; a print system with queues puts them first.
+            auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+            printers->setCurrentIndex(printers->count() - 1);
             dialog->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(pdf);
             if (choice.from > 0) {
                 dialog->findChild<QRadioButton *>(QStringLiteral("printRange"))->setChecked(true);
