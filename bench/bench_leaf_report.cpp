@@ -2,7 +2,7 @@
 // register of 100 000 rows, laid out and written as PDF. The goal is under 1 second; the floor
 // is the same lines drawn by the engine from rows already in memory, without the ledger's reads
 // and rules.
-#include "TestDatabase.h"
+#include "main/DatabaseCopy.h"
 #include "firebird/Attachment.h"
 #include "firebird/Statement.h"
 #include "leaves/LeafReport.h"
@@ -10,7 +10,6 @@
 #include "report/Report.h"
 #include "report/ReportPainter.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -21,19 +20,13 @@ constexpr int leaves = 1000;
 constexpr int otherRows = 100'000;
 const LeafReport::Account account{QStringLiteral("999"), QStringLiteral("9999"), QStringLiteral("BENCH-1")};
 
-QTemporaryDir &folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 // One database copy, built once: the book's leaves 1..1000 with 700 printed, 50 deleted and 50
 // voided (the rest free or skipped), among 100 000 register rows of other accounts.
 fb::Attachment &ledger()
 {
     static fb::Attachment attachment = [] {
-        fb::Attachment db =
-            fb::Attachment::connect(test::TestDatabase::params(test::TestDatabase::createCopy(folder().path())));
+        fb::Attachment db = bench::freshDatabaseCopy();
         fb::Transaction t = db.begin();
         fb::execute(t, QStringLiteral("INSERT INTO CHEQUE_TALAO (ID, BANCO, AGENCIA, CONTA, PRIMEIRA, ULTIMA, RECEBIDO_EM) "
                                       "VALUES (9901, '999', '9999', 'BENCH-1', 1, %1, DATE '2024-01-02')")
@@ -79,7 +72,7 @@ void BM_LeafReportToPdf(benchmark::State &state)
     for (auto _ : state) {
         const LeafReportData data = LeafReportData::read(db, account);
         const QList<LeafStates::Line> book = LeafStates::lines(data.books, data.cheques, data.voids, {9901, {}, {}});
-        ReportPainter::writePdf(render(book, data.books), folder().filePath(QStringLiteral("folhas.pdf")));
+        ReportPainter::writePdf(render(book, data.books), bench::benchFolder().filePath(QStringLiteral("folhas.pdf")));
         lines = book.size();
     }
     state.counters["lines"] = double(lines);
@@ -101,7 +94,7 @@ void BM_LeafReportEngineFloor(benchmark::State &state)
     const LeafReportData data = LeafReportData::read(ledger(), account);
     const QList<LeafStates::Line> book = LeafStates::lines(data.books, data.cheques, data.voids, {9901, {}, {}});
     for (auto _ : state)
-        ReportPainter::writePdf(render(book, data.books), folder().filePath(QStringLiteral("floor.pdf")));
+        ReportPainter::writePdf(render(book, data.books), bench::benchFolder().filePath(QStringLiteral("floor.pdf")));
     state.counters["lines"] = double(book.size());
 }
 BENCHMARK(BM_LeafReportEngineFloor)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,11 +1,10 @@
 // The next leaf of an account with 50 books on a register of 100 000 rows (goal: under 5 ms),
 // beside its floor: one indexed look into the register, as the duplicate check makes it.
-#include "TestDatabase.h"
+#include "main/DatabaseCopy.h"
 #include "firebird/Statement.h"
 #include "ledger/NextLeaf.h"
 #include "register/RegisterWriter.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -19,17 +18,11 @@ constexpr int firstLeaf = 1001;
 // The account's leaves used so far: all but the last two books, every tenth one written with zeros.
 constexpr int usedLeaves = (books - 2) * leavesPerBook;
 
-QTemporaryDir &folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 fb::Attachment &ledger()
 {
     static fb::Attachment attachment = [] {
-        fb::Attachment db =
-            fb::Attachment::connect(test::TestDatabase::params(test::TestDatabase::createCopy(folder().path())));
+        fb::Attachment db = bench::freshDatabaseCopy();
         fb::Transaction t = db.begin();
         fb::execute(t, QStringLiteral(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
