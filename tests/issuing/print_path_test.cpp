@@ -159,6 +159,25 @@ TEST_F(PrintPath, ALeafTheDeviceSpoiledIsVoidedNotRecorded)
     EXPECT_FALSE(prompt.texts().join(u'|').contains(QStringLiteral("salvo na lista")));
 }
 
+// A database not yet upgraded to the ledger has nowhere to keep a spoiled leaf: a device
+// failure is recorded as it always was, and the clerk is not asked.
+TEST_F(PrintPath, WithoutTheLedgerADeviceFailureIsRecordedAsBefore)
+{
+    execute(QStringLiteral("DELETE FROM CHEQUE_CONTROLE WHERE NUMERO > 3"));
+    execute(QStringLiteral("DELETE FROM CHEQUE_ATUALIZACAO WHERE PASSO >= 6"));
+    simulate({{"Imprecheq_ImprimeCheque", {0}}});
+    prompt.clear();
+    PlainPrintScreen screen;
+    screen.held = order52Request(PrinterKind::Elgin);
+    command(screen).run();
+
+    ASSERT_EQ(recorded().size(), 1u);
+    EXPECT_EQ(recorded()[0][0].toString(), "850002");
+    const QString texts = prompt.texts().join(u'|');
+    EXPECT_FALSE(texts.contains(QStringLiteral("foi inutilizada?"))) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Cheque salvo na lista com sucesso!"))) << texts.toStdString();
+}
+
 // The one table the three commands decide by.
 TEST(AfterPrintTable, EachDeliveryStampsAndRecordsAsTheTableSays)
 {
